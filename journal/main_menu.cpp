@@ -1,0 +1,58 @@
+#include "main_menu.h"
+
+#include "program_forms.h"
+
+#include <cstdio>
+
+namespace journal {
+
+using namespace forms;
+
+namespace {
+
+FormStyle menuStyle()
+{
+    FormStyle style;
+    style.caption = QStringLiteral("Главное меню");
+    style.left = 3105, style.top = 1200, style.width = 11970, style.height = 8130;
+    style.picture = QStringLiteral("menu-forest");
+    style.icon = QStringLiteral("waving-gnome");
+    style.font = schoolbook(12, BoldItalic);
+    return style;
+}
+
+} // namespace
+
+Form1::Form1(Forms& forms) : Form(menuStyle()), forms_(forms)
+{
+    auto& heading = (new Label(this, "Label1", QStringLiteral("Kestavol")))->at(1680, 1920, 5295, 1935).textFont(schoolbook(24, BoldItalic));
+    auto& test1 = (new CommandButton(this, "Command3", QStringLiteral("Задание 1")))->at(3120, 3240, 2295, 615).back(0x00C0FFFF).textFont(schoolbook(18, BoldItalic));
+    auto& test2 = (new CommandButton(this, "Command4", QStringLiteral("Задание 2")))->at(3120, 3960, 2295, 615).back(0x0080C0FF).textFont(schoolbook(18, BoldItalic));
+    auto& journal = (new CommandButton(this, "Command1", QStringLiteral("Журнал")))->at(5160, 6960, 2895, 855).back(0x00FF80FF).textFont(schoolbook(20.25, BoldItalic));
+    auto& exit = (new CommandButton(this, "Command2", QStringLiteral("Выход")))->at(9720, 360, 1815, 495).back(0x0080FF80);
+
+    stack({&test1, &heading});
+    setTabOrder({&journal, &exit, &test1, &test2});
+
+    exit.onClick([] { endProgram(); });
+}
+
+bool Form1::startModeZero()
+{
+    const QString flagFile = dataPath(QStringLiteral("\\Quobra\\Dremp.dat"));
+    try {
+        return readItem(flagFile) == QStringLiteral("0");
+    } catch (const FileError& error) {
+        // An unreadable flag is an ordinary start; the teacher finds why on stderr.
+        std::fprintf(stderr, "Журнал: %s: %s; обычный запуск\n", qPrintable(error.path()), qPrintable(error.reason()));
+        return false;
+    }
+}
+
+void Form1::load()
+{
+    if (startModeZero())
+        hideForm();
+}
+
+} // namespace journal

@@ -1,0 +1,17 @@
+#include "program_forms.h"
+
+#include "main_menu.h"
+
+namespace journal {
+
+Forms::Forms() = default;
+Forms::~Forms() = default;
+
+Form1& Forms::menu()
+{
+    if (!menu_)
+        menu_ = std::make_unique<Form1>(*this);
+    return *menu_;
+}
+
+} // namespace journal

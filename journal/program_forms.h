@@ -1,0 +1,23 @@
+#pragma once
+// The forms of Журнал. Each is created the first time it is needed and lives until the
+// program ends; the forms reach one another through this one owner.
+#include <memory>
+
+namespace journal {
+
+class Form1;
+
+class Forms {
+public:
+    Forms();
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    Form1& menu();
+
+private:
+    std::unique_ptr<Form1> menu_;
+};
+
+} // namespace journal

@@ -1,0 +1,124 @@
+#include "files.h"
+
+#include "failure.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QDir>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace forms {
+
+namespace {
+
+QString& folderOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+void (*beforeCommit)() = nullptr;
+
+const char* const codePage = "windows-1251";
+
+QString whyUnreadable(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.dir().exists())
+        return QStringLiteral("папка не найдена");
+    if (!info.exists())
+        return QStringLiteral("файл не найден");
+    if (info.isDir())
+        return QStringLiteral("на месте файла стоит папка");
+    return QStringLiteral("нет доступа к файлу");
+}
+
+QString whyUnwritable(const QString& path, const QString& systemReason)
+{
+    const QFileInfo info(path);
+    if (!info.dir().exists())
+        return QStringLiteral("папка не найдена");
+    if (info.isDir())
+        return QStringLiteral("на месте файла стоит папка");
+    return QStringLiteral("нет доступа к файлу (%1)").arg(systemReason);
+}
+
+} // namespace
+
+QString programFolder()
+{
+    return folderOverride().isEmpty() ? QCoreApplication::applicationDirPath() : folderOverride();
+}
+
+void setProgramFolder(const QString& folder) { folderOverride() = folder; }
+
+QString dataPath(const QString& relative)
+{
+    QString path = programFolder() + relative;
+    path.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    return path;
+}
+
+QString readItem(const QString& path)
+{
+    QFile file(path);
+    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+        throw FileError(FileError::Action::Read, path, whyUnreadable(path));
+    const QByteArray line = file.readLine();
+    if (line.isEmpty())
+        throw FileError(FileError::Action::Read, path, QStringLiteral("файл пуст"));
+    QByteArray item = line;
+    if (item.endsWith('\n'))
+        item.chop(1);
+    if (item.endsWith('\r'))
+        item.chop(1);
+    QStringDecoder decode(codePage);
+    return decode(item);
+}
+
+QString charactersOutsideCodePage(const QString& text)
+{
+    QString outside;
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString character = text.mid(i, length);
+        QStringEncoder encode(codePage);
+        encode(character);
+        if (encode.hasError() && !outside.contains(character))
+            outside += character;
+        i += length;
+    }
+    return outside;
+}
+
+void writeValue(const QString& path, const QString& text)
+{
+    QStringEncoder encode(codePage);
+    QByteArray bytes = encode(text);
+    if (encode.hasError())
+        throw FileError(FileError::Action::Write, path,
+                        QStringLiteral("в тексте есть знаки, которые нельзя сохранить: %1")
+                            .arg(charactersOutsideCodePage(text)));
+    bytes += "\r\n";
+
+    if (QFileInfo(path).isDir())
+        throw FileError(FileError::Action::Write, path, whyUnwritable(path, {}));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        throw FileError(FileError::Action::Write, path, whyUnwritable(path, file.errorString()));
+    if (file.write(bytes) != bytes.size())
+        throw FileError(FileError::Action::Write, path, whyUnwritable(path, file.errorString()));
+    if (beforeCommit)
+        beforeCommit();
+    if (!file.commit())
+        throw FileError(FileError::Action::Write, path, whyUnwritable(path, file.errorString()));
+}
+
+namespace testing {
+void setBeforeCommitHook(void (*hook)()) { beforeCommit = hook; }
+} // namespace testing
+
+} // namespace forms

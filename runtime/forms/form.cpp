@@ -1,0 +1,127 @@
+#include "form.h"
+
+#include "program.h"
+#include "window_hints.h"
+
+#include <QCloseEvent>
+#include <QIcon>
+#include <QPainter>
+#include <QScreen>
+
+namespace forms {
+
+namespace {
+
+QIcon loadIcon(const QString& name)
+{
+    QIcon icon;
+    for (int size : {16, 32, 48})
+        icon.addFile(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(size), QSize(size, size));
+    return icon;
+}
+
+} // namespace
+
+Form::Form(const FormStyle& style) : QWidget(nullptr), style_(style)
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (style.border == Border::ToolWindow)
+        flags = Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(style.caption);
+    setGeometry(twipsRect(style.left, style.top, style.width, style.height));
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, color(style.backColor));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    if (!style.picture.isEmpty())
+        picture_ = QPixmap(QStringLiteral(":/pictures/%1.png").arg(style.picture));
+    if (!style.icon.isEmpty())
+        setWindowIcon(loadIcon(style.icon));
+    if (style.font)
+        setFont(style.font->toQFont());
+}
+
+void Form::showForm()
+{
+    if (!loaded_) {
+        loading_ = true;
+        hiddenWhileLoading_ = false;
+        try {
+            load();
+        } catch (...) {
+            loading_ = false;
+            throw;
+        }
+        loading_ = false;
+        loaded_ = true;
+        if (hiddenWhileLoading_)
+            return;
+    }
+    appear();
+}
+
+void Form::reveal() { appear(); }
+
+void Form::appear()
+{
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        if (style_.centred)
+            if (QScreen* screen = this->screen())
+                move(screen->availableGeometry().center() - rect().center());
+        if (!style_.inTaskbar)
+            skipTaskbar(this);
+        for (QWidget* control : tabOrder_)
+            if (control->isEnabled() && !control->isHidden() && control->focusPolicy() != Qt::NoFocus) {
+                control->setFocus();
+                break;
+            }
+    }
+    if (style_.maximized)
+        showMaximized();
+    else
+        show();
+    raise();
+    activateWindow();
+}
+
+void Form::hideForm()
+{
+    if (loading_)
+        hiddenWhileLoading_ = true;
+    hide();
+}
+
+void Form::closeBox() { endProgram(); }
+
+void Form::setTabOrder(std::initializer_list<QWidget*> order)
+{
+    tabOrder_.assign(order);
+    for (std::size_t i = 1; i < tabOrder_.size(); ++i)
+        QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
+}
+
+void Form::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (!picture_.isNull()) {
+        QPainter painter(this);
+        painter.drawPixmap(0, 0, picture_);
+    }
+}
+
+void Form::closeEvent(QCloseEvent* event)
+{
+    // The form stays; what the close box does is the form's own decision.
+    event->ignore();
+    handle([this] { closeBox(); });
+}
+
+void stack(std::initializer_list<QWidget*> topmostFirst)
+{
+    for (QWidget* control : topmostFirst)
+        control->lower();
+}
+
+} // namespace forms

@@ -1,0 +1,16 @@
+#pragma once
+// Everything a program's forms use of the runtime.
+#include "command_button.h"
+#include "dialogs.h"
+#include "failure.h"
+#include "files.h"
+#include "form.h"
+#include "frame.h"
+#include "image.h"
+#include "label.h"
+#include "list_box.h"
+#include "picture_box.h"
+#include "program.h"
+#include "shape.h"
+#include "text_box.h"
+#include "units.h"

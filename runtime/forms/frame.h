@@ -1,0 +1,16 @@
+#pragma once
+#include "control.h"
+
+#include <QFrame>
+
+namespace forms {
+
+// A panel that holds controls; places inside it are relative to it.
+class Frame : public QFrame, public Control<Frame> {
+    Q_OBJECT
+public:
+    enum Edge { Etched, NoBorder };
+    Frame(QWidget* parent, const QString& name, Edge edge = NoBorder);
+};
+
+} // namespace forms

@@ -1,0 +1,20 @@
+#pragma once
+#include "control.h"
+
+#include <QLabel>
+
+namespace forms {
+
+// Transparent unless given a back colour; the text starts at the top and wraps at blanks
+// within the width, keeping every run of blanks.
+class Label : public QLabel, public Control<Label> {
+    Q_OBJECT
+public:
+    Label(QWidget* parent, const QString& name, const QString& caption = {});
+    Label& centred();
+    Label& bordered(); // a fixed single border
+    QString caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+};
+
+} // namespace forms

@@ -1,0 +1,113 @@
+#include "program.h"
+
+#include "dialogs.h"
+#include "failure.h"
+#include "form.h"
+#include "units.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStyleFactory>
+
+namespace forms {
+
+namespace {
+
+Form* startUp = nullptr;
+bool ended = false;
+int endCode = 0;
+std::function<void(int)> endHook;
+std::function<qint64(const QString&)> startHook;
+
+bool anyFormVisible()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<Form*>(window) && window->isVisible())
+            return true;
+    return false;
+}
+
+} // namespace
+
+Application::Application(int& argc, char** argv, const QString& programName) : app_(argc, argv)
+{
+    QApplication::setApplicationName(programName);
+    QApplication::setApplicationDisplayName(programName);
+    // The forms end the program themselves; a hidden or closed last window does not.
+    QApplication::setQuitOnLastWindowClosed(false);
+    if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
+        QApplication::setStyle(classic);
+    QApplication::setFont(defaultFont().toQFont());
+}
+
+Application::~Application() = default;
+
+int Application::run(Form& startForm)
+{
+    setStartForm(&startForm);
+    handle([&] { startForm.showForm(); });
+    if (ended)
+        return endCode;
+    return QApplication::exec();
+}
+
+void setStartForm(Form* form) { startUp = form; }
+
+void handle(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Failure& failure) {
+        dialogs().failure(failure.message());
+    } catch (const std::exception& error) {
+        dialogs().failure(QStringLiteral("Внутренняя ошибка программы: %1").arg(QString::fromLocal8Bit(error.what())));
+    }
+    if (!ended && startUp && !anyFormVisible())
+        startUp->reveal();
+}
+
+void endProgram(int exitCode)
+{
+    ended = true;
+    endCode = exitCode;
+    if (endHook) {
+        endHook(exitCode);
+        return;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets())
+        window->hide();
+    QCoreApplication::exit(exitCode);
+}
+
+bool programEnded() { return ended; }
+
+qint64 startProgram(const QString& programFile)
+{
+    if (startHook)
+        return startHook(programFile);
+    const QFileInfo file(programFile);
+    if (!file.isFile())
+        throw Failure(QStringLiteral("Не удалось запустить программу\n%1\n\nПричина: файл не найден.")
+                          .arg(QDir::toNativeSeparators(programFile)));
+    if (!file.isExecutable())
+        throw Failure(QStringLiteral("Не удалось запустить программу\n%1\n\nПричина: файл не является программой.")
+                          .arg(QDir::toNativeSeparators(programFile)));
+    QProcess process;
+    process.setProgram(file.absoluteFilePath());
+    process.setWorkingDirectory(file.absolutePath());
+    process.setStandardInputFile(QProcess::nullDevice());
+    qint64 pid = 0;
+    if (!process.startDetached(&pid))
+        throw Failure(QStringLiteral("Не удалось запустить программу\n%1\n\nПричина: %2.")
+                          .arg(QDir::toNativeSeparators(programFile), process.errorString()));
+    return pid;
+}
+
+namespace testing {
+void setEndProgramHook(std::function<void(int)> hook) { endHook = std::move(hook); }
+void setStartProgramHook(std::function<qint64(const QString&)> hook) { startHook = std::move(hook); }
+void resetProgramEnded() { ended = false; endCode = 0; }
+} // namespace testing
+
+} // namespace forms

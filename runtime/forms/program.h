@@ -1,0 +1,48 @@
+#pragma once
+// The program around the forms: start, the event boundary, starting another program
+// and ending this one.
+#include <QApplication>
+#include <QString>
+#include <functional>
+
+namespace forms {
+
+class Form;
+
+// One a process. Sets up the platform the forms expect (style, default font, names).
+class Application {
+public:
+    Application(int& argc, char** argv, const QString& programName);
+    ~Application();
+    // Shows the start-up form (its load runs first, through the event boundary) and runs
+    // the event loop until the program ends; gives the exit code.
+    int run(Form& startForm);
+
+private:
+    QApplication app_;
+};
+
+// The event boundary: every handler runs through it. A failure the handler does not
+// catch stops it there and is reported in a message box; what it did before stays done.
+// Afterwards, if no form of the program is visible, the start-up form is shown again.
+void handle(const std::function<void()>& handler);
+
+// The start-up form, which the boundary shows when nothing else is visible.
+void setStartForm(Form* form);
+
+// Ends the program at once, every form with it.
+void endProgram(int exitCode = 0);
+bool programEnded();
+
+// Starts the program file detached, with no shell and no window of its own; gives its
+// process id. Throws Failure naming the file when it cannot be started.
+qint64 startProgram(const QString& programFile);
+
+namespace testing {
+// Tests watch the program end and start programs without doing either.
+void setEndProgramHook(std::function<void(int)> hook);
+void setStartProgramHook(std::function<qint64(const QString&)> hook);
+void resetProgramEnded();
+} // namespace testing
+
+} // namespace forms
