@@ -86,7 +86,8 @@ QString charactersOutsideCodePage(const QString& text)
         const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         const QString character = text.mid(i, length);
         QStringEncoder encode(codePage);
-        encode(character);
+        const QByteArray bytes = encode(character); // encodes only when converted
+        Q_UNUSED(bytes);
         if (encode.hasError() && !outside.contains(character))
             outside += character;
         i += length;
