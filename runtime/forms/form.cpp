@@ -55,7 +55,8 @@ void Form::showForm()
         }
         loading_ = false;
         loaded_ = true;
-        if (hiddenWhileLoading_)
+        // A load that hid its form, or ended the program, keeps the form unshown.
+        if (hiddenWhileLoading_ || programEnded())
             return;
     }
     appear();

@@ -33,7 +33,8 @@ public:
     explicit Form(const FormStyle& style);
 
     // Modeless. The first showing runs load() before the form appears; if load() hides
-    // the form, it stays hidden. A load that fails leaves the form unshown and not loaded.
+    // the form or ends the program, it stays hidden. A load that fails leaves the form
+    // unshown and not loaded.
     void showForm();
     void hideForm();
     bool loaded() const { return loaded_; }

@@ -7,6 +7,20 @@
 
 using namespace forms;
 
+namespace {
+// Counts every showing of a window, however short.
+struct ShowCounter : QObject {
+    int& shows;
+    ShowCounter(QWidget& window, int& count) : shows(count) { window.installEventFilter(this); }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+} // namespace
+
 class BoundaryTest : public QObject {
     Q_OBJECT
 private slots:
@@ -95,6 +109,20 @@ private slots:
         QVERIFY(!form.isVisible());
         form.showForm();
         QVERIFY(form.isVisible());
+    }
+
+    void aLoadThatEndsTheProgramNeverShowsItsForm()
+    {
+        struct Ending : Form {
+            Ending() : Form({QStringLiteral("Ф"), 0, 0, 3000, 2000}) {}
+            void load() override { endProgram(); }
+        } form;
+        int shows = 0;
+        ShowCounter counter(form, shows);
+        handle([&] { form.showForm(); });
+        QVERIFY(programEnded());
+        QCOMPARE(shows, 0);
+        QVERIFY(!form.isVisible());
     }
 
     void dialogSeamAnswersFromTheScript()
