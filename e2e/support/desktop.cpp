@@ -1,0 +1,58 @@
+#include "desktop.h"
+
+#include <QProcessEnvironment>
+
+namespace e2e {
+
+Desktop::Desktop()
+{
+    server_ = std::make_unique<XServer>(processes_);
+    if (!server_->started()) {
+        problem_ = QStringLiteral("Xvfb did not start: ") + server_->log();
+        return;
+    }
+    display_ = std::make_unique<XDisplay>(server_->display());
+    maps_ = std::make_unique<MapWatch>(server_->display());
+    input_ = std::make_unique<Input>(processes_, server_->display());
+    if (!display_->connected() || !maps_->watching())
+        problem_ = QStringLiteral("no connection to the X server on ") + server_->display();
+}
+
+Desktop::~Desktop()
+{
+    maps_.reset();
+    display_.reset();
+    processes_.endAll(server_ ? std::vector<pid_t>{server_->pid()} : std::vector<pid_t>{});
+    server_.reset();
+}
+
+pid_t Desktop::start(const QString& program, const QString& workingDirectory)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    // The case itself runs offscreen; the programs run on this display as on a desktop.
+    for (const char* name : {"QT_QPA_PLATFORM", "QT_QPA_FONTDIR", "WAYLAND_DISPLAY", "DESKTOP_STARTUP_ID"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("DISPLAY"), server_->display());
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder_.path());
+    Processes::Start start;
+    start.program = program;
+    start.workingDirectory = workingDirectory;
+    start.environment = environment.toStringList();
+    return processes_.start(start);
+}
+
+std::optional<Window> Desktop::waitForCaption(const QString& caption, qint64 pid, int timeoutMs)
+{
+    return display_->waitForWindow(
+        [&](const Window& window) { return window.caption == caption && (pid < 0 || window.pid == pid); },
+        timeoutMs);
+}
+
+void keepGrab(const QImage& image, const QString& name)
+{
+    const QString folder = qEnvironmentVariable("GRAB_DIR");
+    if (!folder.isEmpty())
+        image.save(folder + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+} // namespace e2e
