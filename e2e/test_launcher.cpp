@@ -7,8 +7,11 @@
 #include "skipping.h"
 
 #include <QFile>
+#include <forms/units.h>
 
 using namespace e2e;
+using forms::BoldItalic;
+using forms::schoolbook;
 
 namespace {
 
@@ -16,6 +19,7 @@ const QString menuCaption = QStringLiteral("Главное меню");
 const Twips menuClientArea{3105, 1200, 11970, 8130};
 const Twips exitButton{9720, 360, 1815, 495}; // "Выход" on the main menu
 const QColor exitGreen(0x80, 0xFF, 0x80);
+const Twips journalButtonPlace{5160, 6960, 2895, 855};
 
 double millisecondsBetween(MapWatch::Clock::time_point from, MapWatch::Clock::time_point to)
 {
@@ -64,6 +68,11 @@ private slots:
         QVERIFY2(desktop.display().waitForColour(menu->id, exitButton.pixels().topLeft() + QPoint(6, 6), exitGreen),
                  "the main menu shows no light green \"Выход\" at its place");
         keepGrab(desktop.display().grab(menu->id, QRect(QPoint(0, 0), menu->geometry.size())), "e2e-journal-menu");
+        const QStringList captions{QStringLiteral("Журнал"), QStringLiteral("Выход"), QStringLiteral("Задание 1"),
+                                   QStringLiteral("Задание 2")};
+        const Reading journalButton = desktop.waitToRead(*menu, journalButtonPlace, 4, schoolbook(20.25, BoldItalic).toQFont(),
+                                                         captions, QStringLiteral("Журнал"));
+        QVERIFY2(reads(journalButton, QStringLiteral("Журнал")), qPrintable(journalButton.scores));
 
         QVERIFY(desktop.input().click(*menu, exitButton));
         const std::optional<int> code = desktop.processes().waitForExit(journal, 10000);

@@ -1,6 +1,8 @@
 #include "desktop.h"
 
+#include <QElapsedTimer>
 #include <QProcessEnvironment>
+#include <QThread>
 
 namespace e2e {
 
@@ -46,6 +48,25 @@ std::optional<Window> Desktop::waitForCaption(const QString& caption, qint64 pid
     return display_->waitForWindow(
         [&](const Window& window) { return window.caption == caption && (pid < 0 || window.pid == pid); },
         timeoutMs);
+}
+
+Reading Desktop::waitToRead(const Window& window, const Twips& control, int inset, const QFont& font,
+                            const QStringList& candidates, const QString& expected, int timeoutMs)
+{
+    const QRect area = control.pixels().adjusted(inset, inset, -inset, -inset);
+    QElapsedTimer clock;
+    clock.start();
+    Reading reading;
+    QImage seen;
+    do {
+        seen = display_->grab(window.id, area);
+        reading = readText(seen, font, candidates);
+        if (reads(reading, expected))
+            break;
+        QThread::msleep(20);
+    } while (clock.elapsed() < timeoutMs);
+    keepGrab(seen, QStringLiteral("e2e-read-%1-%2").arg(area.x()).arg(area.y()));
+    return reading;
 }
 
 void keepGrab(const QImage& image, const QString& name)

@@ -4,6 +4,7 @@
 #include "input.h"
 #include "map_watch.h"
 #include "processes.h"
+#include "screen_text.h"
 #include "x_server.h"
 #include "x_windows.h"
 
@@ -25,6 +26,11 @@ public:
 
     // The shown window with this caption, owned by the process (or by any if pid < 0).
     std::optional<Window> waitForCaption(const QString& caption, qint64 pid = -1, int timeoutMs = 10000);
+
+    // Reads what a control shows (its place less `inset` pixels of border on each side),
+    // waiting until it is the expected text or the time is up; gives the last reading.
+    Reading waitToRead(const Window& window, const Twips& control, int inset, const QFont& font,
+                       const QStringList& candidates, const QString& expected, int timeoutMs = 5000);
 
     Processes& processes() { return processes_; }
     XDisplay& display() { return *display_; }
