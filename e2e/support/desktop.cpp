@@ -66,6 +66,7 @@ Reading Desktop::waitToRead(const Window& window, const Twips& control, int inse
         QThread::msleep(20);
     } while (clock.elapsed() < timeoutMs);
     keepGrab(seen, QStringLiteral("e2e-read-%1-%2").arg(area.x()).arg(area.y()));
+    qInfo().noquote() << QStringLiteral("read at %1,%2: %3").arg(area.x()).arg(area.y()).arg(reading.scores);
     return reading;
 }
 

@@ -9,8 +9,8 @@ namespace e2e {
 
 namespace {
 
-// The pixels that stand out from the area's most frequent colour by more than half of
-// the strongest contrast in it, cut to their bounding box.
+// How strongly each pixel stands out from the area's most frequent colour, from 0 to 255
+// (the strongest contrast in the area), cut to the box of the pixels that clearly stand out.
 QImage ink(const QImage& source)
 {
     const QImage image = source.convertToFormat(QImage::Format_RGB32);
@@ -34,19 +34,23 @@ QImage ink(const QImage& source)
     if (strongest < 90) // nothing written: at most a faint shade
         return {};
 
-    QImage mask(image.size(), QImage::Format_Grayscale8);
-    mask.fill(0);
+    QImage strength(image.size(), QImage::Format_Grayscale8);
     QRect box;
     for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (distance(image.pixel(x, y)) * 2 > strongest) {
-                mask.setPixel(x, y, 255);
+        for (int x = 0; x < image.width(); ++x) {
+            const int d = distance(image.pixel(x, y));
+            // A tenth of the contrast is noise (a shade in a picture, a colour a step off).
+            const int level = d * 10 < strongest ? 0 : d * 255 / strongest;
+            strength.setPixel(x, y, qRgb(level, level, level));
+            if (d * 3 > strongest)
                 box |= QRect(x, y, 1, 1);
-            }
-    return mask.copy(box);
+        }
+    return strength.copy(box);
 }
 
-QImage drawn(const QString& text, const QFont& font)
+// The text drawn in the font at a fraction of a pixel from the left: glyphs are placed
+// at fractional positions, and a small font's ink changes with the fraction.
+QImage drawn(const QString& text, const QFont& font, qreal fraction)
 {
     const QFontMetrics metrics(font);
     QImage image(metrics.horizontalAdvance(text) + 20, metrics.height() + 20, QImage::Format_RGB32);
@@ -54,29 +58,29 @@ QImage drawn(const QString& text, const QFont& font)
     QPainter painter(&image);
     painter.setFont(font);
     painter.setPen(Qt::black);
-    painter.drawText(10, 10 + metrics.ascent(), text);
+    painter.drawText(QPointF(10 + fraction, 10 + metrics.ascent()), text);
     painter.end();
     return ink(image);
 }
 
-// Intersection over union of two ink masks laid top-left on top-left, allowing a pixel of
-// shift either way for differences in rounding.
+// How much ink two areas share, laid top-left on top-left: the ink both have over the ink
+// either has, allowing a pixel of shift either way for differences in rounding.
 double overlap(const QImage& a, const QImage& b)
 {
     if (a.isNull() || b.isNull())
         return a.isNull() && b.isNull() ? 1.0 : 0.0;
+    auto at = [](const QImage& image, int x, int y) { return image.valid(x, y) ? qGray(image.pixel(x, y)) : 0; };
     double best = 0;
     for (int dy = -1; dy <= 1; ++dy)
         for (int dx = -1; dx <= 1; ++dx) {
-            int both = 0, either = 0;
+            long both = 0, either = 0;
             const int width = std::max(a.width(), b.width() + dx) + 1;
             const int height = std::max(a.height(), b.height() + dy) + 1;
             for (int y = -1; y < height; ++y)
                 for (int x = -1; x < width; ++x) {
-                    const bool inA = a.valid(x, y) && qGray(a.pixel(x, y)) > 0;
-                    const bool inB = b.valid(x - dx, y - dy) && qGray(b.pixel(x - dx, y - dy)) > 0;
-                    both += inA && inB;
-                    either += inA || inB;
+                    const int inA = at(a, x, y), inB = at(b, x - dx, y - dy);
+                    both += std::min(inA, inB);
+                    either += std::max(inA, inB);
                 }
             if (either > 0)
                 best = std::max(best, double(both) / either);
@@ -92,7 +96,9 @@ Reading readText(const QImage& area, const QFont& font, const QStringList& candi
     Reading reading;
     reading.match = -1;
     for (const QString& candidate : candidates) {
-        const double score = overlap(seen, drawn(candidate, font));
+        double score = 0;
+        for (qreal fraction : {0.0, 0.25, 0.5, 0.75})
+            score = std::max(score, overlap(seen, drawn(candidate, font, fraction)));
         reading.scores += QStringLiteral("\"%1\" %2; ").arg(candidate).arg(score, 0, 'f', 2);
         if (score > reading.match)
             reading.match = score, reading.text = candidate;

@@ -16,8 +16,9 @@ struct Reading {
 
 Reading readText(const QImage& area, const QFont& font, const QStringList& candidates);
 
-// The reading is the text, and clearly: two candidates may share much of their ink.
-inline bool reads(const Reading& reading, const QString& text) { return reading.text == text && reading.match >= 0.6; }
+// The reading is the text, and clearly: two candidates may share much of their ink, and
+// the text on the screen covers its drawing almost pixel for pixel.
+inline bool reads(const Reading& reading, const QString& text) { return reading.text == text && reading.match >= 0.85; }
 
 // The texts "0" to "15", the error counts a sheet can show.
 QStringList errorCounts();
