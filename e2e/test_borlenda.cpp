@@ -12,7 +12,7 @@ using forms::schoolbook;
 
 class BorlendaTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void borlendaChecksAnUntouchedSheet()
     {
         InstalledSet set;
@@ -31,15 +31,17 @@ private slots:
         const QFont results = schoolbook(21.75, BoldItalic).toQFont();
         const Reading errors = desktop.waitToRead(*sheet, {9360, 4800, 855, 615}, 3, results, errorCounts(), "15");
         QVERIFY2(reads(errors, "15"), qPrintable(errors.scores));
-        const Reading mark = desktop.waitToRead(*sheet, {12840, 4800, 855, 615}, 3, results,
-                                                {"  5", "  4", "  3", "  2"}, "  2");
+        const Reading mark =
+            desktop.waitToRead(*sheet, {12840, 4800, 855, 615}, 3, results, {"  5", "  4", "  3", "  2"}, "  2");
         QVERIFY2(reads(mark, "  2"), qPrintable(mark.scores));
         const QString message = QStringLiteral("Учи таблицу умножения!");
         const Reading said = desktop.waitToRead(
             *sheet, {6960, 5640, 7695, 615}, 0, results,
-            {QStringLiteral("Отлично!  Ты справился!"), QStringLiteral("Повтори таблицу умножения! "), message}, message);
+            {QStringLiteral("Отлично!  Ты справился!"), QStringLiteral("Повтори таблицу умножения! "), message},
+            message);
         QVERIFY2(reads(said, message), qPrintable(said.scores));
-        keepGrab(desktop.display().grab(sheet->id, QRect(QPoint(0, 0), sheet->geometry.size())), "e2e-borlenda-checked");
+        keepGrab(desktop.display().grab(sheet->id, QRect(QPoint(0, 0), sheet->geometry.size())),
+                 "e2e-borlenda-checked");
 
         QVERIFY(desktop.input().click(*sheet, {12720, 9720, 2295, 615})); // "Выход"
         QCOMPARE(desktop.processes().waitForExit(borlenda, 10000), std::optional<int>(0));

@@ -32,17 +32,21 @@ std::optional<Journal> startThroughTrovask(Desktop& desktop, const InstalledSet&
     return Journal{static_cast<pid_t>(menu->pid), *menu};
 }
 
-QStringList marks() { return {QStringLiteral("  5"), QStringLiteral("  4"), QStringLiteral("  3"), QStringLiteral("  2")}; }
+QStringList marks()
+{
+    return {QStringLiteral("  5"), QStringLiteral("  4"), QStringLiteral("  3"), QStringLiteral("  2")};
+}
 
 // Test 1 in the order the sheet's Tab walks it from Text1: Text1, Text15, Text14 ... Text2.
 // The pupil gets Text3 ("9 х 9 =") wrong.
-const QStringList answersInTabOrder{"24", "25", "63", "30", "8", "64", "15", "28", "10", "48", "27", "40", "9", "18", "35"};
+const QStringList answersInTabOrder{"24", "25", "63", "30", "8", "64", "15", "28",
+                                    "10", "48", "27", "40", "9", "18", "35"};
 
 } // namespace
 
 class JournalTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void pupilTakesTest1()
     {
         InstalledSet set;
@@ -67,8 +71,8 @@ private slots:
         const Twips list{240, 240, 855, 810};
         QVERIFY(desktop.input().clickAt(*sheet, list.pixels().topLeft() + QPoint(20, 10)));
         // The label less its lowest 60 twips, where the line under the name runs.
-        const Reading shownName = desktop.waitToRead(*sheet, {10320, 240, 5535, 435}, 1, schoolbook(15.75, BoldItalic).toQFont(),
-                                                     {name, QString()}, name);
+        const Reading shownName = desktop.waitToRead(*sheet, {10320, 240, 5535, 435}, 1,
+                                                     schoolbook(15.75, BoldItalic).toQFont(), {name, QString()}, name);
         QVERIFY2(reads(shownName, name), qPrintable(shownName.scores));
 
         QVERIFY(desktop.input().click(*sheet, {5760, 2400, 615, 495})); // Text1
@@ -83,8 +87,9 @@ private slots:
         QTRY_COMPARE_WITH_TIMEOUT(set.bytesOf(QStringLiteral("Тест 1/Оценки/Uch1.dat")), markFile, 5000);
         QCOMPARE(set.bytesOf(QStringLiteral("Тест 1/Оценки/Uch2.dat")), QByteArray("\r\n"));
         QCOMPARE(set.bytesOf(QStringLiteral("Тест 2/Оценки/Uch1.dat")), QByteArray("\r\n"));
-        const Reading errors = desktop.waitToRead(*sheet, {8760, 6840, 975, 735}, 3, schoolbook(24, BoldItalic).toQFont(),
-                                                  errorCounts(), QStringLiteral("1"));
+        const Reading errors =
+            desktop.waitToRead(*sheet, {8760, 6840, 975, 735}, 3, schoolbook(24, BoldItalic).toQFont(), errorCounts(),
+                               QStringLiteral("1"));
         QVERIFY2(reads(errors, QStringLiteral("1")), qPrintable(errors.scores));
         const Reading mark = desktop.waitToRead(*sheet, {8760, 7800, 975, 735}, 3, schoolbook(24, BoldItalic).toQFont(),
                                                 marks(), QStringLiteral("  4"));
@@ -133,10 +138,14 @@ private slots:
             const int top = 2040 + 240 * (seen.row - 1);
             const Reading name = desktop.waitToRead(*form, {720, top, 3495, 240}, 2, cells, names, seen.name);
             QVERIFY2(reads(name, seen.name), qPrintable(QStringLiteral("row %1: ").arg(seen.row) + name.scores));
-            const Reading test1 = desktop.waitToRead(*form, {5760, top, 855, 255}, 2, cells, marks() << QString(), seen.test1);
-            QVERIFY2(reads(test1, seen.test1), qPrintable(QStringLiteral("row %1, test 1: ").arg(seen.row) + test1.scores));
-            const Reading test2 = desktop.waitToRead(*form, {9000, top, 855, 255}, 2, cells, marks() << QString(), seen.test2);
-            QVERIFY2(reads(test2, seen.test2), qPrintable(QStringLiteral("row %1, test 2: ").arg(seen.row) + test2.scores));
+            const Reading test1 =
+                desktop.waitToRead(*form, {5760, top, 855, 255}, 2, cells, marks() << QString(), seen.test1);
+            QVERIFY2(reads(test1, seen.test1),
+                     qPrintable(QStringLiteral("row %1, test 1: ").arg(seen.row) + test1.scores));
+            const Reading test2 =
+                desktop.waitToRead(*form, {9000, top, 855, 255}, 2, cells, marks() << QString(), seen.test2);
+            QVERIFY2(reads(test2, seen.test2),
+                     qPrintable(QStringLiteral("row %1, test 2: ").arg(seen.row) + test2.scores));
         }
 
         QVERIFY(desktop.input().click(*form, {11880, 3720, 2415, 615})); // "Главное меню"

@@ -53,7 +53,7 @@ void writeDecoy(const QString& folder)
 
 class LauncherTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void journalStartedAloneEndsWithCodeZeroOnExit()
     {
         InstalledSet set;
@@ -70,8 +70,8 @@ private slots:
         keepGrab(desktop.display().grab(menu->id, QRect(QPoint(0, 0), menu->geometry.size())), "e2e-journal-menu");
         const QStringList captions{QStringLiteral("Журнал"), QStringLiteral("Выход"), QStringLiteral("Задание 1"),
                                    QStringLiteral("Задание 2")};
-        const Reading journalButton = desktop.waitToRead(*menu, journalButtonPlace, 4, schoolbook(20.25, BoldItalic).toQFont(),
-                                                         captions, QStringLiteral("Журнал"));
+        const Reading journalButton = desktop.waitToRead(
+            *menu, journalButtonPlace, 4, schoolbook(20.25, BoldItalic).toQFont(), captions, QStringLiteral("Журнал"));
         QVERIFY2(reads(journalButton, QStringLiteral("Журнал")), qPrintable(journalButton.scores));
 
         QVERIFY(desktop.input().click(*menu, exitButton));
@@ -121,8 +121,8 @@ private slots:
             const pid_t trovask = desktop.start(set.trovask(), currentDirectory);
             launchers << trovask;
             if (!journalPresent) {
-                const std::optional<Window> box = desktop.display().waitForWindow(
-                    [&](const Window& window) { return window.pid == trovask; });
+                const std::optional<Window> box =
+                    desktop.display().waitForWindow([&](const Window& window) { return window.pid == trovask; });
                 QVERIFY2(box, "Trovask showed no message box for the missing Журнал");
                 QVERIFY(box->dialog);
                 QCOMPARE(box->caption, QStringLiteral("Trovask"));

@@ -11,15 +11,18 @@ Q_DECLARE_METATYPE(e2e::Twips)
 
 class ZelmorinTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void zelmorinOpensAWorldAndReturns_data()
     {
         QTest::addColumn<Twips>("arrow");
         QTest::addColumn<QString>("world");
         QTest::addColumn<Twips>("worldExit");
-        QTest::newRow("gnomes' cave") << Twips{10920, 6960, 5355, 1365} << "В пещере у гномов" << Twips{12600, 8640, 2400, 1095};
-        QTest::newRow("dragon's dungeon") << Twips{11400, 5280, 6000, 1395} << "Подземелье дракона" << Twips{14760, 240, 2280, 1215};
-        QTest::newRow("elves' comparisons") << Twips{10800, 3840, 5355, 1365} << "В гостях у эльфов" << Twips{14760, 480, 2280, 1215};
+        QTest::newRow("gnomes' cave") << Twips{10920, 6960, 5355, 1365} << "В пещере у гномов"
+                                      << Twips{12600, 8640, 2400, 1095};
+        QTest::newRow("dragon's dungeon")
+            << Twips{11400, 5280, 6000, 1395} << "Подземелье дракона" << Twips{14760, 240, 2280, 1215};
+        QTest::newRow("elves' comparisons")
+            << Twips{10800, 3840, 5355, 1365} << "В гостях у эльфов" << Twips{14760, 480, 2280, 1215};
     }
 
     void zelmorinOpensAWorldAndReturns()

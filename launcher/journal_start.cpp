@@ -19,7 +19,10 @@ FormStyle launcherStyle()
 
 Form1::Form1() : Form(launcherStyle()) {}
 
-QString Form1::journalProgram() { return dataPath(QStringLiteral("\\Журнал\\Журнал")); }
+QString Form1::journalProgram()
+{
+    return dataPath(QStringLiteral("\\Журнал\\Журнал"));
+}
 
 void Form1::load()
 {

@@ -70,7 +70,7 @@ QStringList execArguments(const QString& exec)
 
 class DesktopEntriesTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void initTestCase()
     {
         // A prefix with a blank and Cyrillic letters, as a teacher's folder may be named.
@@ -82,9 +82,12 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Trovask") << "Trovask" << "Журнал";
-        QTest::newRow("Zelmorin") << "Zelmorin" << "Zelmorin";
-        QTest::newRow("Borlenda") << "Borlenda" << "Borlenda";
+        QTest::newRow("Trovask") << "Trovask"
+                                 << "Журнал";
+        QTest::newRow("Zelmorin") << "Zelmorin"
+                                  << "Zelmorin";
+        QTest::newRow("Borlenda") << "Borlenda"
+                                  << "Borlenda";
     }
 
     void entry()
@@ -123,7 +126,7 @@ private slots:
         }
     }
 
-private:
+  private:
     std::unique_ptr<InstalledSet> set_;
 };
 

@@ -46,8 +46,7 @@ pid_t Desktop::start(const QString& program, const QString& workingDirectory)
 std::optional<Window> Desktop::waitForCaption(const QString& caption, qint64 pid, int timeoutMs)
 {
     return display_->waitForWindow(
-        [&](const Window& window) { return window.caption == caption && (pid < 0 || window.pid == pid); },
-        timeoutMs);
+        [&](const Window& window) { return window.caption == caption && (pid < 0 || window.pid == pid); }, timeoutMs);
 }
 
 Reading Desktop::waitToRead(const Window& window, const Twips& control, int inset, const QFont& font,

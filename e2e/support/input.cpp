@@ -4,12 +4,21 @@ namespace e2e {
 
 namespace {
 // Rounded as the forms runtime rounds, 15 twips a pixel.
-constexpr int px(int twips) { return (twips + 7) / 15; }
+constexpr int px(int twips)
+{
+    return (twips + 7) / 15;
+}
 } // namespace
 
-QRect Twips::pixels() const { return QRect(px(left), px(top), px(width), px(height)); }
+QRect Twips::pixels() const
+{
+    return QRect(px(left), px(top), px(width), px(height));
+}
 
-QPoint Twips::centre() const { return pixels().center(); }
+QPoint Twips::centre() const
+{
+    return pixels().center();
+}
 
 Input::Input(Processes& processes, const QString& display) : processes_(processes), display_(display) {}
 
@@ -22,7 +31,10 @@ bool Input::xdotool(const QStringList& arguments)
     return processes_.run(start, 10000) == 0;
 }
 
-bool Input::click(const Window& window, const Twips& control) { return clickAt(window, control.centre()); }
+bool Input::click(const Window& window, const Twips& control)
+{
+    return clickAt(window, control.centre());
+}
 
 bool Input::clickAt(const Window& window, QPoint point)
 {
@@ -33,9 +45,13 @@ bool Input::clickAt(const Window& window, QPoint point)
 
 bool Input::type(const QString& text)
 {
-    return xdotool({QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), QStringLiteral("--"), text});
+    return xdotool(
+        {QStringLiteral("type"), QStringLiteral("--delay"), QStringLiteral("15"), QStringLiteral("--"), text});
 }
 
-bool Input::key(const QString& keysym) { return xdotool({QStringLiteral("key"), keysym}); }
+bool Input::key(const QString& keysym)
+{
+    return xdotool({QStringLiteral("key"), keysym});
+}
 
 } // namespace e2e

@@ -14,7 +14,8 @@ InstalledSet::InstalledSet(const QString& folderName)
     install.setProcessChannelMode(QProcess::MergedChannels);
     install.start(QStringLiteral(E2E_CMAKE_COMMAND),
                   {QStringLiteral("--install"), QStringLiteral(E2E_BUILD_DIR), QStringLiteral("--prefix"), prefix()});
-    installed_ = install.waitForFinished(60000) && install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
+    installed_ =
+        install.waitForFinished(60000) && install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0;
     log_ = QString::fromLocal8Bit(install.readAll());
 }
 
@@ -23,7 +24,8 @@ bool InstalledSet::writeItem(const QString& relative, const QString& text) const
     QStringEncoder encode("windows-1251");
     const QByteArray bytes = encode(text + QStringLiteral("\r\n"));
     QFile file(journalData(relative));
-    return !encode.hasError() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size();
+    return !encode.hasError() && file.open(QIODevice::WriteOnly | QIODevice::Truncate) &&
+           file.write(bytes) == bytes.size();
 }
 
 QByteArray InstalledSet::bytesOf(const QString& relative) const

@@ -11,10 +11,10 @@
 namespace e2e {
 
 class MapWatch {
-public:
+  public:
     using Clock = std::chrono::steady_clock;
     struct Mapped {
-        Window window;       // as it was when mapped
+        Window window;         // as it was when mapped
         bool vanished = false; // gone before it could be described
         Clock::time_point at;
     };
@@ -29,7 +29,7 @@ public:
     // The first window mapped after `since` that matches.
     std::optional<Mapped> firstMapped(const std::function<bool(const Window&)>& match, Clock::time_point since) const;
 
-private:
+  private:
     void run();
 
     xcb_connection_t* connection_ = nullptr;

@@ -43,13 +43,22 @@ std::vector<char*> pointers(std::vector<QByteArray>& bytes)
     return result;
 }
 
-void sleepMs(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void sleepMs(int ms)
+{
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 } // namespace
 
-Processes::Processes() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
+Processes::Processes()
+{
+    prctl(PR_SET_CHILD_SUBREAPER, 1);
+}
 
-Processes::~Processes() { endAll(); }
+Processes::~Processes()
+{
+    endAll();
+}
 
 pid_t Processes::start(const Start& start)
 {

@@ -9,16 +9,19 @@
 namespace e2e {
 
 struct Reading {
-    QString text;      // the best candidate
-    double match = 0;  // its overlap with the screen, 0 to 1
-    QString scores;    // every candidate's overlap, for a failing case's message
+    QString text;     // the best candidate
+    double match = 0; // its overlap with the screen, 0 to 1
+    QString scores;   // every candidate's overlap, for a failing case's message
 };
 
 Reading readText(const QImage& area, const QFont& font, const QStringList& candidates);
 
 // The reading is the text, and clearly: two candidates may share much of their ink, and
 // the text on the screen covers its drawing almost pixel for pixel.
-inline bool reads(const Reading& reading, const QString& text) { return reading.text == text && reading.match >= 0.85; }
+inline bool reads(const Reading& reading, const QString& text)
+{
+    return reading.text == text && reading.match >= 0.85;
+}
 
 // The texts "0" to "15", the error counts a sheet can show.
 QStringList errorCounts();

@@ -12,18 +12,18 @@ inline bool& skipped()
 }
 } // namespace e2e
 
-#define E2E_SKIP(message)                                                                                            \
-    do {                                                                                                             \
-        e2e::skipped() = true;                                                                                       \
-        QSKIP(message);                                                                                              \
+#define E2E_SKIP(message)                                                                                              \
+    do {                                                                                                               \
+        e2e::skipped() = true;                                                                                         \
+        QSKIP(message);                                                                                                \
     } while (false)
 
 // Like QTEST_MAIN, with the skip told to CTest.
-#define E2E_MAIN(TestClass)                                                                                          \
-    int main(int argc, char* argv[])                                                                                 \
-    {                                                                                                                \
-        QGuiApplication application(argc, argv);                                                                        \
-        TestClass test;                                                                                              \
-        const int failed = QTest::qExec(&test, argc, argv);                                                          \
-        return failed == 0 && e2e::skipped() ? e2e::skippedExitCode : failed;                                        \
+#define E2E_MAIN(TestClass)                                                                                            \
+    int main(int argc, char* argv[])                                                                                   \
+    {                                                                                                                  \
+        QGuiApplication application(argc, argv);                                                                       \
+        TestClass test;                                                                                                \
+        const int failed = QTest::qExec(&test, argc, argv);                                                            \
+        return failed == 0 && e2e::skipped() ? e2e::skippedExitCode : failed;                                          \
     }

@@ -19,8 +19,8 @@ XServer::XServer(Processes& processes) : processes_(processes)
     Processes::Start start;
     start.program = QStringLiteral("/usr/bin/Xvfb");
     // The server writes the display number it took to the descriptor, once it listens.
-    start.arguments = {QStringLiteral("-displayfd"), QString::number(pipeFds[1]), QStringLiteral("-nolisten"),
-                       QStringLiteral("tcp"), QStringLiteral("-screen"), QStringLiteral("0"),
+    start.arguments = {QStringLiteral("-displayfd"),   QString::number(pipeFds[1]), QStringLiteral("-nolisten"),
+                       QStringLiteral("tcp"),          QStringLiteral("-screen"),   QStringLiteral("0"),
                        QStringLiteral("1600x1200x24"), QStringLiteral("-noreset")};
     start.environment = {QStringLiteral("PATH=/usr/bin:/bin")};
     start.inheritedFd = pipeFds[1];

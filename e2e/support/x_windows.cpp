@@ -12,7 +12,10 @@ namespace e2e {
 namespace {
 
 template <typename T> using Reply = std::unique_ptr<T, decltype(&std::free)>;
-template <typename T> Reply<T> reply(T* r) { return Reply<T>(r, &std::free); }
+template <typename T> Reply<T> reply(T* r)
+{
+    return Reply<T>(r, &std::free);
+}
 
 } // namespace
 
@@ -47,7 +50,8 @@ QByteArray XDisplay::property(xcb_window_t window, xcb_atom_t name, xcb_atom_t* 
         return {};
     if (type)
         *type = r->type;
-    return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())), xcb_get_property_value_length(r.get()));
+    return QByteArray(static_cast<const char*>(xcb_get_property_value(r.get())),
+                      xcb_get_property_value_length(r.get()));
 }
 
 std::optional<Window> XDisplay::describe(xcb_window_t id)
@@ -55,8 +59,8 @@ std::optional<Window> XDisplay::describe(xcb_window_t id)
     auto geometry = reply(xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, id), nullptr));
     if (!geometry)
         return std::nullopt;
-    auto place = reply(xcb_translate_coordinates_reply(
-        connection_, xcb_translate_coordinates(connection_, id, root_, 0, 0), nullptr));
+    auto place = reply(
+        xcb_translate_coordinates_reply(connection_, xcb_translate_coordinates(connection_, id, root_, 0, 0), nullptr));
     Window window;
     window.id = id;
     window.geometry = QRect(place ? place->dst_x : geometry->x, place ? place->dst_y : geometry->y, geometry->width,
@@ -87,8 +91,8 @@ QList<Window> XDisplay::shownWindows()
         return shown;
     const xcb_window_t* children = xcb_query_tree_children(tree.get());
     for (int i = 0; i < xcb_query_tree_children_length(tree.get()); ++i) {
-        auto attributes = reply(xcb_get_window_attributes_reply(
-            connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
+        auto attributes = reply(
+            xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, children[i]), nullptr));
         if (!attributes || attributes->map_state != XCB_MAP_STATE_VIEWABLE)
             continue;
         if (std::optional<Window> window = describe(children[i]))

@@ -12,16 +12,16 @@ namespace e2e {
 
 struct Window {
     xcb_window_t id = 0;
-    QString caption;   // the caption as the program set it (WM_NAME)
-    QString title;     // the title a window manager would show (_NET_WM_NAME)
-    QString wmClass;   // the class part of WM_CLASS
-    qint64 pid = -1;   // the owning process (_NET_WM_PID)
-    QRect geometry;    // the client area on the screen
+    QString caption; // the caption as the program set it (WM_NAME)
+    QString title;   // the title a window manager would show (_NET_WM_NAME)
+    QString wmClass; // the class part of WM_CLASS
+    qint64 pid = -1; // the owning process (_NET_WM_PID)
+    QRect geometry;  // the client area on the screen
     bool dialog = false;
 };
 
 class XDisplay {
-public:
+  public:
     explicit XDisplay(const QString& display);
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
@@ -43,7 +43,7 @@ public:
     // Waits until the window is drawn: the pixel at a point has the colour.
     bool waitForColour(xcb_window_t window, QPoint point, QColor colour, int timeoutMs = 10000);
 
-private:
+  private:
     xcb_atom_t atom(const char* name);
     QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t* type = nullptr);
 

@@ -37,7 +37,7 @@ constexpr auto plain = QFile::ReadOwner | QFile::WriteOwner;
 
 class JournalStartTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     void init()
     {
         folder_.emplace();
@@ -103,10 +103,14 @@ private slots:
     {
         QTest::addColumn<QString>("layout");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("program missing") << "folder" << "файл не найден";
-        QTest::newRow("folder Журнал missing") << "nothing" << "файл не найден";
-        QTest::newRow("a folder in its place") << "folder in place" << "файл не найден";
-        QTest::newRow("not executable") << "plain file" << "файл не является программой";
+        QTest::newRow("program missing") << "folder"
+                                         << "файл не найден";
+        QTest::newRow("folder Журнал missing") << "nothing"
+                                               << "файл не найден";
+        QTest::newRow("a folder in its place") << "folder in place"
+                                               << "файл не найден";
+        QTest::newRow("not executable") << "plain file"
+                                        << "файл не является программой";
     }
 
     void aJournalThatCannotStartIsReported()
@@ -137,7 +141,7 @@ private slots:
         QCOMPARE(counter_.shows, 0);
     }
 
-private:
+  private:
     std::optional<QTemporaryDir> folder_; // a fresh program folder for every case
     ShowCounter counter_;
     int ended_ = -1;
