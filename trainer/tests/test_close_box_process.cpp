@@ -1,8 +1,6 @@
 // The built Borlenda as a process on a real X server: it opens its window under its
 // caption, and the close box (the window manager's WM_DELETE_WINDOW, sent as a window
 // manager sends it) ends the process.
-#include <QDir>
-#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -85,18 +83,13 @@ private slots:
     {
         const QString xvfb = QStandardPaths::findExecutable("Xvfb");
         QVERIFY2(!xvfb.isEmpty(), "Xvfb is missing; scripts/install-deps installs it");
-        for (int n = 90; n < 140 && display.isEmpty(); ++n)
-            if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(n)) && !QFile::exists(QStringLiteral("/tmp/.X%1-lock").arg(n)))
-                display = QStringLiteral(":%1").arg(n);
-        QVERIFY(!display.isEmpty());
-        server.start(xvfb, {display, "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
+        // The server picks a free display itself and names it on its output once it is ready.
+        server.start(xvfb, {"-displayfd", "1", "-screen", "0", "1280x800x24", "-nolisten", "tcp"});
         QVERIFY(server.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(
-            [&] {
-                x.reset(xcb_connect(display.toUtf8().constData(), nullptr));
-                return !xcb_connection_has_error(x.get());
-            }(),
-            10000);
+        QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+        display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+        x.reset(xcb_connect(display.toUtf8().constData(), nullptr));
+        QVERIFY2(!xcb_connection_has_error(x.get()), qPrintable(display));
     }
 
     void cleanupTestCase()
