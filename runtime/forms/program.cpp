@@ -32,8 +32,6 @@ bool anyFormVisible()
 
 Application::Application(int& argc, char** argv, const QString& programName) : app_(argc, argv)
 {
-    // The name alone: a display name would be appended to every form's caption in the title
-    // bar ("Borlenda. — Borlenda"); the boxes still show the name as their title.
     QApplication::setApplicationName(programName);
     // The forms end the program themselves; a hidden or closed last window does not.
     QApplication::setQuitOnLastWindowClosed(false);
