@@ -173,7 +173,7 @@ private slots:
         QCOMPARE(shot.size(), QSize(1022, 701));
 
         // The forest at its own size from the top left, wherever no control covers it.
-        const QImage forest(QStringLiteral(":/pictures/dusk-forest.png"));
+        const QImage& forest = picture(QStringLiteral("dusk-forest"));
         QCOMPARE(forest.size(), QSize(1024, 724));
         for (const QPoint at : {QPoint(3, 3), QPoint(300, 60), QPoint(420, 400), QPoint(1018, 697), QPoint(600, 560)})
             QCOMPARE(shot.pixelColor(at), forest.pixelColor(at));
@@ -206,7 +206,7 @@ private slots:
         QCOMPARE(shot.pixelColor(twipsRect(8520, 1560, 615, 495).center()), QColor(Qt::white));
 
         // The gnome at his own size, the forest showing through around him.
-        const QImage gnome = QImage(QStringLiteral(":/pictures/laughing-gnome.png")).convertToFormat(QImage::Format_ARGB32);
+        const QImage gnome = picture(QStringLiteral("laughing-gnome")).convertToFormat(QImage::Format_ARGB32);
         QCOMPARE(gnome.size(), QSize(201, 448));
         const QPoint gnomeAt = twipsRect(1080, 3360, 3015, 6720).topLeft();
         int opaque = 0, clear = 0;
