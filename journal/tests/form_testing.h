@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace journal::testing {
@@ -35,6 +36,26 @@ inline void seedDataTree(const QString& folder)
             writeBytes(folder + "/" + QString::fromUtf8(file).arg(n), "\r\n");
 }
 
+// A fresh program folder holding the installed data tree, for one test; the program's
+// end is only noted.
+class ProgramFolder {
+public:
+    ProgramFolder()
+    {
+        if (!dir_.isValid())
+            qFatal("no temporary folder");
+        forms::setProgramFolder(dir_.path());
+        seedDataTree(dir_.path());
+        forms::testing::resetProgramEnded();
+        forms::testing::setEndProgramHook([](int) {});
+    }
+    QString path() const { return dir_.path(); }
+    QString file(const QString& relative) const { return dir_.path() + "/" + relative; }
+
+private:
+    QTemporaryDir dir_;
+};
+
 template <class T>
 T* control(QWidget* form, const QString& name)
 {
@@ -60,6 +81,17 @@ inline bool clickAt(QWidget* meant, const QPoint& inMeant)
     return true;
 }
 } // namespace detail
+
+// Key presses for each character, Cyrillic ones included.
+inline void typeText(QWidget* widget, const QString& text)
+{
+    for (const QChar ch : text) {
+        if (ch.unicode() < 0x80)
+            QTest::keyClick(widget, char(ch.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+    }
+}
 
 // A click at the middle of the control.
 [[nodiscard]] inline bool click(QWidget* control) { return detail::clickAt(control, control->rect().center()); }

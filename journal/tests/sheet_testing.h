@@ -55,7 +55,7 @@ inline QStringList rightAnswers(QWidget* form)
             continue;
         if (!click(answerBox(form, n)))
             return false;
-        QTest::keyClicks(answerBox(form, n), answers[n - 1]);
+        typeText(answerBox(form, n), answers[n - 1]);
     }
     return true;
 }

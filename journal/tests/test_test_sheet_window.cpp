@@ -2,7 +2,7 @@
 // pictures, problems and tab order, and grabs of both held against the tables.
 #include "sheet_testing.h"
 
-#include <QTemporaryDir>
+#include <memory>
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
@@ -36,7 +36,7 @@ int pixelsNear(const QImage& shot, const QRect& area, const QColor& colour)
 class TestSheetWindowTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
+    std::unique_ptr<ProgramFolder> program;
 
     void sheets()
     {
@@ -46,14 +46,7 @@ class TestSheetWindowTest : public QObject {
     }
 
 private slots:
-    void init()
-    {
-        QVERIFY(folder.isValid());
-        setProgramFolder(folder.path());
-        seedDataTree(folder.path());
-        forms::testing::resetProgramEnded();
-        forms::testing::setEndProgramHook([](int) {});
-    }
+    void init() { program = std::make_unique<ProgramFolder>(); }
 
     void window_data()
     {
@@ -178,6 +171,26 @@ private slots:
         QCOMPARE(c->font().italic(), italic);
     }
 
+    void numberListAndName_data() { sheets(); }
+
+    void numberListAndName()
+    {
+        QFETCH(int, test);
+        journal::Forms forms;
+        journal::TestSheet& form = openedSheet(forms, test);
+        auto* list = control<ListBox>(&form, "List1");
+        QStringList items;
+        for (int i = 0; i < list->count(); ++i)
+            items << list->item(i)->text();
+        QStringList numbers;
+        for (int n = 1; n <= 33; ++n)
+            numbers << QString::number(n);
+        QCOMPARE(items, numbers);
+        QCOMPARE(list->selectionMode(), QAbstractItemView::SingleSelection);
+        QVERIFY(!list->isSortingEnabled());
+        QCOMPARE(control<Label>(&form, "Label3(0)")->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+    }
+
     void problemGrid_data() { sheets(); }
 
     // Each answer box has its problem caption just left of it at its own height, the sign
@@ -299,7 +312,7 @@ private slots:
     {
         QFETCH(int, test);
         forms::testing::ScriptedDialogs dialogs;
-        writeBytes(folder.filePath("Оценочный лист/Имена/name7.dat"), windows1251("Маша Петрова\r\n"));
+        writeBytes(program->file("Оценочный лист/Имена/name7.dat"), windows1251("Маша Петрова\r\n"));
         journal::Forms forms;
         journal::TestSheet& form = openedSheet(forms, test);
         QVERIFY(choose(control<QListWidget>(&form, "List1"), "7"));
