@@ -3,7 +3,7 @@
 // shown and hidden after that, so it keeps its state until the program ends.
 #include "units.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -57,7 +57,7 @@ private:
     void appear();
 
     FormStyle style_;
-    QPixmap picture_;
+    QImage picture_;
     std::vector<QWidget*> tabOrder_;
     bool loaded_ = false;
     bool loading_ = false;

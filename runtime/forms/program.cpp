@@ -33,8 +33,6 @@ bool anyFormVisible()
 Application::Application(int& argc, char** argv, const QString& programName) : app_(argc, argv)
 {
     QApplication::setApplicationName(programName);
-    // No display name of its own: Qt would append it to every window title, and a form's
-    // caption is exactly what its table gives. Dialogs fall back to the name above.
     // The forms end the program themselves; a hidden or closed last window does not.
     QApplication::setQuitOnLastWindowClosed(false);
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
