@@ -5,6 +5,7 @@
 #include "window_hints.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
@@ -83,8 +84,10 @@ void Form::appear()
         showMaximized();
     else
         show();
-    raise();
-    activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) { // it has no stacking to change
+        raise();
+        activateWindow();
+    }
 }
 
 void Form::hideForm()
