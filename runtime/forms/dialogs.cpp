@@ -10,7 +10,9 @@ namespace forms {
 
 namespace {
 
-QString programName() { return QGuiApplication::applicationDisplayName(); }
+// A box given no title of its own carries the program's name; windows do not, so their
+// captions stay exactly as the forms give them.
+QString programName() { return QCoreApplication::applicationName(); }
 
 class ModalDialogs final : public Dialogs {
 public:

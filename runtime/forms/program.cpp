@@ -33,7 +33,6 @@ bool anyFormVisible()
 Application::Application(int& argc, char** argv, const QString& programName) : app_(argc, argv)
 {
     QApplication::setApplicationName(programName);
-    QApplication::setApplicationDisplayName(programName);
     // The forms end the program themselves; a hidden or closed last window does not.
     QApplication::setQuitOnLastWindowClosed(false);
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
