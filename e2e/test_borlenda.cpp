@@ -12,7 +12,7 @@ using forms::schoolbook;
 
 class BorlendaTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void borlendaChecksAnUntouchedSheet()
     {
         InstalledSet set;

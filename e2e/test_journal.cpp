@@ -46,7 +46,7 @@ const QStringList answersInTabOrder{"24", "25", "63", "30", "8", "64", "15", "28
 
 class JournalTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void pupilTakesTest1()
     {
         InstalledSet set;

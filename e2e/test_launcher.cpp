@@ -53,7 +53,7 @@ void writeDecoy(const QString& folder)
 
 class LauncherTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void journalStartedAloneEndsWithCodeZeroOnExit()
     {
         InstalledSet set;

@@ -11,7 +11,7 @@ Q_DECLARE_METATYPE(e2e::Twips)
 
 class ZelmorinTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void zelmorinOpensAWorldAndReturns_data()
     {
         QTest::addColumn<Twips>("arrow");

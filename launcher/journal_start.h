@@ -7,13 +7,13 @@ namespace launcher {
 // folder "Журнал" beside the launcher, and ends the program.
 class Form1 : public forms::Form {
     Q_OBJECT
-  public:
+public:
     Form1();
 
     // The Журнал that this launcher starts, whatever the current directory is.
     static QString journalProgram();
 
-  protected:
+protected:
     void load() override;
 };
 

@@ -70,7 +70,7 @@ QStringList execArguments(const QString& exec)
 
 class DesktopEntriesTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void initTestCase()
     {
         // A prefix with a blank and Cyrillic letters, as a teacher's folder may be named.
@@ -126,7 +126,7 @@ class DesktopEntriesTest : public QObject {
         }
     }
 
-  private:
+private:
     std::unique_ptr<InstalledSet> set_;
 };
 

@@ -14,7 +14,7 @@
 namespace e2e {
 
 class Desktop {
-  public:
+public:
     Desktop();
     ~Desktop();
 
@@ -37,7 +37,7 @@ class Desktop {
     MapWatch& maps() { return *maps_; }
     Input& input() { return *input_; }
 
-  private:
+private:
     Processes processes_;
     std::unique_ptr<XServer> server_;
     std::unique_ptr<XDisplay> display_;

@@ -16,7 +16,7 @@ struct Twips {
 };
 
 class Input {
-  public:
+public:
     Input(Processes& processes, const QString& display);
 
     bool click(const Window& window, const Twips& control);
@@ -24,7 +24,7 @@ class Input {
     bool type(const QString& text);
     bool key(const QString& keysym); // "Return", "Tab", "space"
 
-  private:
+private:
     bool xdotool(const QStringList& arguments);
 
     Processes& processes_;

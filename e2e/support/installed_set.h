@@ -7,7 +7,7 @@
 namespace e2e {
 
 class InstalledSet {
-  public:
+public:
     // Installs the build; into a folder of that name below the temporary one, if given.
     explicit InstalledSet(const QString& folderName = {});
     bool installed() const { return installed_; }
@@ -30,7 +30,7 @@ class InstalledSet {
     // case tells that a part of a program has been built into it yet.
     static bool programHolds(const QString& file, const QString& text);
 
-  private:
+private:
     QTemporaryDir folder_;
     QString prefix_;
     bool installed_ = false;

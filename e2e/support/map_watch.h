@@ -11,7 +11,7 @@
 namespace e2e {
 
 class MapWatch {
-  public:
+public:
     using Clock = std::chrono::steady_clock;
     struct Mapped {
         Window window;         // as it was when mapped
@@ -29,7 +29,7 @@ class MapWatch {
     // The first window mapped after `since` that matches.
     std::optional<Mapped> firstMapped(const std::function<bool(const Window&)>& match, Clock::time_point since) const;
 
-  private:
+private:
     void run();
 
     xcb_connection_t* connection_ = nullptr;

@@ -12,7 +12,7 @@
 namespace e2e {
 
 class Processes {
-  public:
+public:
     Processes();
     ~Processes(); // ends every child still running
     Processes(const Processes&) = delete;
@@ -44,7 +44,7 @@ class Processes {
     // The path of the program a process runs.
     static QString programOf(pid_t pid);
 
-  private:
+private:
     // Running: a child that runs; Ended: a child reaped, with its code; Foreign: a
     // process that is no child of this one; Gone: no such process.
     enum Phase { Running, Ended, Foreign, Gone };

@@ -9,7 +9,7 @@
 namespace e2e {
 
 class XServer {
-  public:
+public:
     explicit XServer(Processes& processes);
     ~XServer();
 
@@ -18,7 +18,7 @@ class XServer {
     pid_t pid() const { return pid_; }
     QString log() const; // what the server said, for a case that fails
 
-  private:
+private:
     Processes& processes_;
     QTemporaryDir folder_;
     QString display_;

@@ -21,7 +21,7 @@ struct Window {
 };
 
 class XDisplay {
-  public:
+public:
     explicit XDisplay(const QString& display);
     ~XDisplay();
     XDisplay(const XDisplay&) = delete;
@@ -43,7 +43,7 @@ class XDisplay {
     // Waits until the window is drawn: the pixel at a point has the colour.
     bool waitForColour(xcb_window_t window, QPoint point, QColor colour, int timeoutMs = 10000);
 
-  private:
+private:
     xcb_atom_t atom(const char* name);
     QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t* type = nullptr);
 

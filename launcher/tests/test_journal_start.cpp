@@ -37,7 +37,7 @@ constexpr auto plain = QFile::ReadOwner | QFile::WriteOwner;
 
 class JournalStartTest : public QObject {
     Q_OBJECT
-  private slots:
+private slots:
     void init()
     {
         folder_.emplace();
@@ -141,7 +141,7 @@ class JournalStartTest : public QObject {
         QCOMPARE(counter_.shows, 0);
     }
 
-  private:
+private:
     std::optional<QTemporaryDir> folder_; // a fresh program folder for every case
     ShowCounter counter_;
     int ended_ = -1;
