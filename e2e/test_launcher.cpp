@@ -64,6 +64,7 @@ private slots:
         const pid_t journal = desktop.start(set.journal(), set.prefix() + QStringLiteral("/Журнал"));
         const std::optional<Window> menu = desktop.waitForCaption(menuCaption, journal);
         QVERIFY2(menu, "the main menu of Журнал did not appear");
+        QCOMPARE(menu->title, menuCaption); // what a window manager shows in the title bar
         QCOMPARE(menu->geometry, menuClientArea.pixels());
         QVERIFY2(desktop.display().waitForColour(menu->id, exitButton.pixels().topLeft() + QPoint(6, 6), exitGreen),
                  "the main menu shows no light green \"Выход\" at its place");
