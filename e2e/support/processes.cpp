@@ -72,7 +72,9 @@ pid_t Processes::start(const Start& start)
 
     const pid_t pid = fork();
     if (pid == 0) {
-        // Only async-signal-safe calls from here on.
+        // Only async-signal-safe calls from here on. A case killed by its timeout takes
+        // its children with it; the programs they started lose their X server and end.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         if (!folder.isEmpty() && chdir(folder.constData()) != 0)
             _exit(126);
         if (start.inheritedFd >= 0)
