@@ -95,9 +95,11 @@ void Form::hideForm()
 
 void Form::closeBox() { endProgram(); }
 
-void Form::setTabOrder(std::initializer_list<QWidget*> order)
+void Form::setTabOrder(std::initializer_list<QWidget*> order) { setTabOrder(std::vector<QWidget*>(order)); }
+
+void Form::setTabOrder(const std::vector<QWidget*>& order)
 {
-    tabOrder_.assign(order);
+    tabOrder_ = order;
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }

@@ -48,6 +48,8 @@ protected:
     // The order in which Tab walks the controls; the first that can take the focus has it
     // when the form is first shown.
     void setTabOrder(std::initializer_list<QWidget*> order);
+    // The same, for an order built in a loop.
+    void setTabOrder(const std::vector<QWidget*>& order);
 
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
