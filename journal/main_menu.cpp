@@ -1,5 +1,6 @@
 #include "main_menu.h"
 
+#include "journal_form.h"
 #include "program_forms.h"
 
 #include <cstdio>
@@ -34,6 +35,7 @@ Form1::Form1(Forms& forms) : Form(menuStyle()), forms_(forms)
     stack({&test1, &heading});
     setTabOrder({&journal, &exit, &test1, &test2});
 
+    journal.onClick([this] { openJournal(); });
     exit.onClick([] { endProgram(); });
 }
 
@@ -51,8 +53,16 @@ bool Form1::startModeZero()
 
 void Form1::load()
 {
+    // Through the event boundary, as a click runs it: a journal that cannot open is
+    // reported and the menu comes back, itself loaded.
     if (startModeZero())
-        hideForm();
+        handle([this] { openJournal(); });
+}
+
+void Form1::openJournal()
+{
+    hideForm();
+    forms_.journal().open();
 }
 
 } // namespace journal

@@ -6,6 +6,7 @@
 namespace journal {
 
 class Form1;
+class Form2;
 
 class Forms {
 public:
@@ -15,9 +16,11 @@ public:
     Forms& operator=(const Forms&) = delete;
 
     Form1& menu();
+    Form2& journal();
 
 private:
     std::unique_ptr<Form1> menu_;
+    std::unique_ptr<Form2> journal_;
 };
 
 } // namespace journal

@@ -3,46 +3,24 @@
 #include "main_menu.h"
 #include "program_forms.h"
 
-#include <QDir>
-#include <QTemporaryDir>
-#include <QtTest>
+#include "journal_form.h"
+#include "journal_test_support.h"
+
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
-
-namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-template <class T>
-T* control(QWidget* form, const char* name)
-{
-    T* found = form->findChild<T*>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-} // namespace
+using namespace journal::fixture;
 
 class MainMenuTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
+    std::unique_ptr<ProgramFolder> folder;
     int endedWith = -1;
 
 private slots:
     void init()
     {
-        QVERIFY(folder.isValid());
-        setProgramFolder(folder.path());
-        writeBytes(folder.filePath("Quobra/Dremp.dat"), "1\r\n");
+        folder = std::make_unique<ProgramFolder>();
         endedWith = -1;
         testing::resetProgramEnded();
         testing::setEndProgramHook([this](int code) { endedWith = code; });
@@ -151,11 +129,15 @@ private slots:
     {
         QFETCH(QByteArray, flag);
         QFETCH(bool, zero);
-        writeBytes(folder.filePath("Quobra/Dremp.dat"), flag);
+        writeBytes(folder->path("Quobra/Dremp.dat"), flag);
         QCOMPARE(journal::Form1::startModeZero(), zero);
+        testing::ScriptedDialogs dialogs;
         journal::Forms forms;
         forms.menu().showForm();
+        // Start mode "0" opens the journal in the menu's place.
         QCOMPARE(forms.menu().isVisible(), !zero);
+        QCOMPARE(forms.journal().isVisible(), zero);
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     void unreadableFlagGivesTheMenu_data()
@@ -169,11 +151,11 @@ private slots:
     void unreadableFlagGivesTheMenu()
     {
         QFETCH(QString, damage);
-        const QString flag = folder.filePath("Quobra/Dremp.dat");
+        const QString flag = folder->path("Quobra/Dremp.dat");
         if (damage == "file")
             QFile::remove(flag);
         else if (damage == "folder")
-            QDir(folder.filePath("Quobra")).removeRecursively();
+            QDir(folder->path("Quobra")).removeRecursively();
         else
             writeBytes(flag, {});
         testing::ScriptedDialogs dialogs;
