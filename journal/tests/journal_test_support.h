@@ -63,6 +63,20 @@ inline void clickAt(QWidget* form, QWidget* target)
     QTest::mouseClick(hit, Qt::LeftButton, {}, hit->mapFrom(form, place));
 }
 
+// The names of the controls the focus visits, from where it stands, pressing Tab after each.
+inline QStringList tabWalk(QWidget* window, int steps)
+{
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return {"<the window never became active>"};
+    QStringList visited;
+    for (int i = 0; i < steps; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return visited;
+}
+
 // Typing, key by key, any text a keyboard layout gives (QTest's own key clicks take
 // Latin-1 alone).
 inline void typeText(QWidget* widget, const QString& text)

@@ -212,14 +212,7 @@ private slots:
         journal::Forms forms;
         journal::Form2& journal = forms.journal();
         journal.open();
-        QApplication::setActiveWindow(&journal);
-        QVERIFY(QTest::qWaitForWindowActive(&journal));
-        QStringList visited;
-        for (int i = 0; i < 4; ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(visited, (QStringList{"Command3", "Command1", "Command6", "Command3"}));
+        QCOMPARE(tabWalk(&journal, 4), (QStringList{"Command3", "Command1", "Command6", "Command3"}));
     }
 
     void tabOrderUnlocked()
@@ -231,15 +224,9 @@ private slots:
         journal::Forms forms;
         journal::Form2& journal = forms.journal();
         journal.open();
-        QApplication::setActiveWindow(&journal);
-        QVERIFY(QTest::qWaitForWindowActive(&journal));
         clickAt(&journal, control<CommandButton>(&journal, "Command1"));
         control<QWidget>(&journal, "Text33")->setFocus();
-        QStringList visited;
-        for (int i = 0; i < 40; ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
+        const QStringList visited = tabWalk(&journal, 40);
         QStringList expected{"Text33", "Text32", "Text31", "Command4", "Command3"};
         for (int n = 30; n >= 2; --n)
             expected << QStringLiteral("Text%1").arg(n);
@@ -252,10 +239,13 @@ private slots:
         ProgramFolder folder;
         journal::Forms forms;
         journal::Form2& journal = forms.journal();
+        forms::testing::ScriptedDialogs dialogs;
         journal.open();
         QApplication::setActiveWindow(&journal);
         QVERIFY(QTest::qWaitForWindowActive(&journal));
+        QCOMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Command3"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QVERIFY(dialogs.shown.isEmpty());
         QCOMPARE(endedWith, 0);
     }
 

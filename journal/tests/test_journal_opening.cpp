@@ -40,9 +40,10 @@ class JournalOpeningTest : public QObject {
 
     int endedWith = -1;
 
-    static void openFromTheMenu(journal::Forms& forms)
+    static journal::Form2& openFromTheMenu(journal::Forms& forms)
     {
         clickAt(&forms.menu(), control<CommandButton>(&forms.menu(), "Command1"));
+        return forms.journal();
     }
 
     // As the program starts: the menu is the start-up form, its load runs through the boundary.
@@ -77,8 +78,7 @@ private slots:
         seedAll(folder);
         journal::Forms forms;
         forms.menu().showForm();
-        openFromTheMenu(forms);
-        journal::Form2& journal = forms.journal();
+        journal::Form2& journal = openFromTheMenu(forms);
         QVERIFY(journal.isVisible());
         QVERIFY(!forms.menu().isVisible());
         for (int n = 1; n <= journal::pupilCount; ++n) {
@@ -123,8 +123,7 @@ private slots:
         seedAll(folder);
         journal::Forms forms;
         forms.menu().showForm();
-        openFromTheMenu(forms);
-        journal::Form2& journal = forms.journal();
+        journal::Form2& journal = openFromTheMenu(forms);
         clickAt(&journal, control<CommandButton>(&journal, "Command6"));
         QVERIFY(forms.menu().isVisible());
         QVERIFY(!journal.isVisible());
@@ -149,8 +148,7 @@ private slots:
         dialogs.inputAnswers << QStringLiteral("1");
         journal::Forms forms;
         forms.menu().showForm();
-        openFromTheMenu(forms);
-        journal::Form2& journal = forms.journal();
+        journal::Form2& journal = openFromTheMenu(forms);
         clickAt(&journal, control<CommandButton>(&journal, "Command1"));
         TextBox* name = rowOnScreen(&journal, 12).name;
         QVERIFY(name->isEnabled());
@@ -181,8 +179,7 @@ private slots:
         ProgramFolder folder;
         journal::Forms forms;
         forms.menu().showForm();
-        openFromTheMenu(forms);
-        journal::Form2& journal = forms.journal();
+        journal::Form2& journal = openFromTheMenu(forms);
         if (closeBox)
             journal.close();
         else

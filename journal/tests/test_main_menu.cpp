@@ -82,14 +82,7 @@ private slots:
         journal::Forms forms;
         journal::Form1& menu = forms.menu();
         menu.showForm();
-        QApplication::setActiveWindow(&menu);
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
-        QStringList visited;
-        for (int i = 0; i < 5; ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(visited, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command1"}));
+        QCOMPARE(tabWalk(&menu, 5), (QStringList{"Command1", "Command2", "Command3", "Command4", "Command1"}));
     }
 
     void exitEndsTheProgram()
