@@ -2,6 +2,7 @@
 
 #include "journal_form.h"
 #include "program_forms.h"
+#include "test_sheet.h"
 
 #include <cstdio>
 
@@ -35,6 +36,8 @@ Form1::Form1(Forms& forms) : Form(menuStyle()), forms_(forms)
     stack({&test1, &heading});
     setTabOrder({&journal, &exit, &test1, &test2});
 
+    test1.onClick([this] { forms_.test1Sheet().openFromMenu(); });
+    test2.onClick([this] { forms_.test2Sheet().openFromMenu(); });
     journal.onClick([this] { openJournal(); });
     exit.onClick([] { endProgram(); });
 }

@@ -5,6 +5,7 @@
 
 namespace journal {
 
+class TestSheet;
 class Form1;
 class Form2;
 
@@ -15,10 +16,13 @@ public:
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
+    TestSheet& test1Sheet(); // Form3
+    TestSheet& test2Sheet(); // Form4
     Form1& menu();
     Form2& journal();
 
 private:
+    std::unique_ptr<TestSheet> test1Sheet_, test2Sheet_;
     std::unique_ptr<Form1> menu_;
     std::unique_ptr<Form2> journal_;
 };

@@ -27,7 +27,8 @@ void SpacedLabel::paintEvent(QPaintEvent*)
     layout.endLayout();
     QPainter painter(this);
     painter.setPen(palette().color(QPalette::WindowText));
-    layout.draw(&painter, QPointF(0, 0));
+    // The first baseline where the form's font puts it, as every label of the runtime does.
+    layout.draw(&painter, QPointF(0, -forms::ascentExcess(font())));
 }
 
 } // namespace journal

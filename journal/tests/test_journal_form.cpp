@@ -1,7 +1,7 @@
 // The journal's window and controls as its form table gives them, the tab order, and
 // what the locked and the unlocked journal look like.
 #include "journal_form.h"
-#include "journal_test_support.h"
+#include "form_testing.h"
 #include "main_menu.h"
 #include "program_forms.h"
 #include "teacher_password.h"
@@ -9,7 +9,7 @@
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
-using namespace journal::fixture;
+using namespace journal::testing;
 using journal::PupilFile;
 
 namespace {
@@ -21,6 +21,7 @@ int rowTop(int n) { return 2040 + 240 * (n - 1); }
 class JournalFormTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> folder;
     int endedWith = -1;
 
 private slots:
@@ -33,6 +34,8 @@ private slots:
 
     void init()
     {
+        // The folder first: it puts a hook of its own in place.
+        folder = std::make_unique<ProgramFolder>();
         endedWith = -1;
         forms::testing::resetProgramEnded();
         forms::testing::setEndProgramHook([this](int code) { endedWith = code; });
@@ -40,7 +43,6 @@ private slots:
 
     void windowAsTheTableGivesIt()
     {
-        ProgramFolder folder;
         journal::Forms forms;
         journal::Form2& journal = forms.journal();
         journal.open();
@@ -144,7 +146,6 @@ private slots:
         QFETCH(QColor, back);
         QFETCH(int, pixels);
         QFETCH(bool, shown);
-        ProgramFolder folder;
         journal::Forms forms;
         journal::Form2& journal = forms.journal();
         journal.open();
@@ -208,7 +209,6 @@ private slots:
 
     void tabOrderLocked()
     {
-        ProgramFolder folder;
         journal::Forms forms;
         journal::Form2& journal = forms.journal();
         journal.open();
@@ -217,14 +217,13 @@ private slots:
 
     void tabOrderUnlocked()
     {
-        ProgramFolder folder;
         journal::writeTeacherPassword(QStringLiteral("1"));
         forms::testing::ScriptedDialogs dialogs;
         dialogs.inputAnswers << QStringLiteral("1");
         journal::Forms forms;
         journal::Form2& journal = forms.journal();
         journal.open();
-        clickAt(&journal, control<CommandButton>(&journal, "Command1"));
+        QVERIFY(click(control<CommandButton>(&journal, "Command1")));
         control<QWidget>(&journal, "Text33")->setFocus();
         const QStringList visited = tabWalk(&journal, 40);
         QStringList expected{"Text33", "Text32", "Text31", "Command4", "Command3"};
@@ -236,7 +235,6 @@ private slots:
 
     void spaceOnTheFirstFocusEndsTheProgram()
     {
-        ProgramFolder folder;
         journal::Forms forms;
         journal::Form2& journal = forms.journal();
         forms::testing::ScriptedDialogs dialogs;
@@ -259,12 +257,11 @@ private slots:
     void grab()
     {
         QFETCH(bool, unlocked);
-        ProgramFolder folder;
         journal::writeTeacherPassword(QStringLiteral("1"));
         for (int n = 1; n <= journal::pupilCount; ++n) {
-            folder.write(PupilFile::Name, n, n <= 5 ? QStringLiteral("Ученик номер %1").arg(n) : QString());
-            folder.write(PupilFile::Test1Mark, n, n <= 5 ? QStringLiteral("  %1").arg(2 + n % 4) : QString());
-            folder.write(PupilFile::Test2Mark, n, n <= 3 ? QStringLiteral("  5") : QString());
+            writePupil(PupilFile::Name, n, n <= 5 ? QStringLiteral("Ученик номер %1").arg(n) : QString());
+            writePupil(PupilFile::Test1Mark, n, n <= 5 ? QStringLiteral("  %1").arg(2 + n % 4) : QString());
+            writePupil(PupilFile::Test2Mark, n, n <= 3 ? QStringLiteral("  5") : QString());
         }
         forms::testing::ScriptedDialogs dialogs;
         dialogs.inputAnswers << QStringLiteral("1");
@@ -272,7 +269,7 @@ private slots:
         journal::Form2& journal = forms.journal();
         journal.open();
         if (unlocked)
-            clickAt(&journal, control<CommandButton>(&journal, "Command1"));
+            QVERIFY(click(control<CommandButton>(&journal, "Command1")));
         const QImage shot = journal.grab().toImage();
         if (const QString out = qEnvironmentVariable("GRAB_DIR"); !out.isEmpty())
             shot.save(out + (unlocked ? "/journal-unlocked.png" : "/journal-locked.png"));

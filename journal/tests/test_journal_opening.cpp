@@ -2,7 +2,7 @@
 // opening, each file into its own row, the way back to the menu and out of the program,
 // and what stays done when a file cannot be read.
 #include "journal_form.h"
-#include "journal_test_support.h"
+#include "form_testing.h"
 #include "main_menu.h"
 #include "program_forms.h"
 #include "teacher_password.h"
@@ -10,7 +10,7 @@
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
-using namespace journal::fixture;
+using namespace journal::testing;
 using journal::PupilFile;
 
 namespace {
@@ -38,11 +38,13 @@ QString test2Of(int n) { return QStringLiteral("в%1").arg(n); }
 class JournalOpeningTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<ProgramFolder> folder;
     int endedWith = -1;
 
     static journal::Form2& openFromTheMenu(journal::Forms& forms)
     {
-        clickAt(&forms.menu(), control<CommandButton>(&forms.menu(), "Command1"));
+        if (!click(control<CommandButton>(&forms.menu(), "Command1")))
+            qFatal("the menu's \"Журнал\" is covered");
         return forms.journal();
     }
 
@@ -53,29 +55,34 @@ class JournalOpeningTest : public QObject {
         handle([&] { forms.menu().showForm(); });
     }
 
-    static void seedAll(const ProgramFolder& folder)
+    static void seedAll()
     {
         for (int n = 1; n <= journal::pupilCount; ++n) {
-            folder.write(PupilFile::Name, n, nameOf(n));
-            folder.write(PupilFile::Test1Mark, n, test1Of(n));
-            folder.write(PupilFile::Test2Mark, n, test2Of(n));
+            writePupil(PupilFile::Name, n, nameOf(n));
+            writePupil(PupilFile::Test1Mark, n, test1Of(n));
+            writePupil(PupilFile::Test2Mark, n, test2Of(n));
         }
     }
 
 private slots:
     void init()
     {
+        // The folder first: it puts a hook of its own in place.
+        folder = std::make_unique<ProgramFolder>();
         endedWith = -1;
         forms::testing::resetProgramEnded();
         forms::testing::setEndProgramHook([this](int code) { endedWith = code; });
     }
 
-    void cleanup() { setStartForm(nullptr); }
+    void cleanup()
+    {
+        setStartForm(nullptr);
+        folder.reset();
+    }
 
     void everyRowGetsItsOwnThreeFiles()
     {
-        ProgramFolder folder;
-        seedAll(folder);
+        seedAll();
         journal::Forms forms;
         forms.menu().showForm();
         journal::Form2& journal = openFromTheMenu(forms);
@@ -105,7 +112,6 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(QString, shown);
         // Row 1 starts with one blank in each cell; what is read replaces it entirely.
-        ProgramFolder folder;
         for (PupilFile kind : {PupilFile::Name, PupilFile::Test1Mark, PupilFile::Test2Mark})
             writeBytes(journal::pupilFilePath(kind, 1), bytes);
         journal::Forms forms;
@@ -119,19 +125,18 @@ private slots:
 
     void namesOnceARunMarksAtEveryOpening()
     {
-        ProgramFolder folder;
-        seedAll(folder);
+        seedAll();
         journal::Forms forms;
         forms.menu().showForm();
         journal::Form2& journal = openFromTheMenu(forms);
-        clickAt(&journal, control<CommandButton>(&journal, "Command6"));
+        QVERIFY(click(control<CommandButton>(&journal, "Command6")));
         QVERIFY(forms.menu().isVisible());
         QVERIFY(!journal.isVisible());
 
         // While the journal is hidden, a test sheet saves a mark and a name file changes.
-        folder.write(PupilFile::Test1Mark, 7, QStringLiteral("  5"));
-        folder.write(PupilFile::Test2Mark, 33, QStringLiteral("  2"));
-        folder.write(PupilFile::Name, 7, QStringLiteral("Другое имя"));
+        writePupil(PupilFile::Test1Mark, 7, QStringLiteral("  5"));
+        writePupil(PupilFile::Test2Mark, 33, QStringLiteral("  2"));
+        writePupil(PupilFile::Name, 7, QStringLiteral("Другое имя"));
         openFromTheMenu(forms);
         QVERIFY(journal.isVisible());
         QCOMPARE(rowOnScreen(&journal, 7).test1->caption(), QStringLiteral("  5"));
@@ -141,29 +146,28 @@ private slots:
 
     void backToTheMenuKeepsEditsAndTheSession()
     {
-        ProgramFolder folder;
-        seedAll(folder);
+        seedAll();
         journal::writeTeacherPassword(QStringLiteral("1"));
         forms::testing::ScriptedDialogs dialogs;
         dialogs.inputAnswers << QStringLiteral("1");
         journal::Forms forms;
         forms.menu().showForm();
         journal::Form2& journal = openFromTheMenu(forms);
-        clickAt(&journal, control<CommandButton>(&journal, "Command1"));
+        QVERIFY(click(control<CommandButton>(&journal, "Command1")));
         TextBox* name = rowOnScreen(&journal, 12).name;
         QVERIFY(name->isEnabled());
         name->setFocus();
         name->selectAll();
         typeText(name, QStringLiteral("Новое"));
 
-        clickAt(&journal, control<CommandButton>(&journal, "Command6"));
+        QVERIFY(click(control<CommandButton>(&journal, "Command6")));
         openFromTheMenu(forms);
         QCOMPARE(rowOnScreen(&journal, 12).name->text(), QStringLiteral("Новое"));
         QVERIFY(rowOnScreen(&journal, 12).name->isEnabled());
         for (const char* button : {"Command2", "Command4", "Command5"})
             QVERIFY(control<CommandButton>(&journal, button)->isVisible());
         // Nothing reached a file.
-        QCOMPARE(folder.bytes(PupilFile::Name, 12), fileLine(nameOf(12)));
+        QCOMPARE(pupilBytes(PupilFile::Name, 12), fileLine(nameOf(12)));
     }
 
     void exitAndCloseBoxEndTheProgram_data()
@@ -176,22 +180,20 @@ private slots:
     void exitAndCloseBoxEndTheProgram()
     {
         QFETCH(bool, closeBox);
-        ProgramFolder folder;
         journal::Forms forms;
         forms.menu().showForm();
         journal::Form2& journal = openFromTheMenu(forms);
         if (closeBox)
             journal.close();
         else
-            clickAt(&journal, control<CommandButton>(&journal, "Command3"));
+            QVERIFY(click(control<CommandButton>(&journal, "Command3")));
         QCOMPARE(endedWith, 0);
     }
 
     void startModeZeroOpensTheJournalInTheMenusPlace()
     {
-        ProgramFolder folder;
-        seedAll(folder);
-        writeBytes(folder.path("Quobra/Dremp.dat"), "0\r\n");
+        seedAll();
+        writeBytes(folder->file("Quobra/Dremp.dat"), "0\r\n");
         journal::Forms forms;
         startUp(forms);
         journal::Form2& journal = forms.journal();
@@ -199,7 +201,7 @@ private slots:
         QVERIFY(!forms.menu().isVisible());
         QCOMPARE(rowOnScreen(&journal, 33).name->text(), nameOf(33));
         QCOMPARE(rowOnScreen(&journal, 33).test2->caption(), test2Of(33));
-        clickAt(&journal, control<CommandButton>(&journal, "Command6"));
+        QVERIFY(click(control<CommandButton>(&journal, "Command6")));
         QVERIFY(forms.menu().isVisible());
         QVERIFY(!journal.isVisible());
     }
@@ -214,11 +216,10 @@ private slots:
     void missingNameFileAtTheFirstOpening()
     {
         QFETCH(bool, startModeZero);
-        ProgramFolder folder;
-        seedAll(folder);
+        seedAll();
         QFile::remove(journal::pupilFilePath(PupilFile::Name, 7));
         if (startModeZero)
-            writeBytes(folder.path("Quobra/Dremp.dat"), "0\r\n");
+            writeBytes(folder->file("Quobra/Dremp.dat"), "0\r\n");
         forms::testing::ScriptedDialogs dialogs;
         journal::Forms forms;
         startUp(forms);
@@ -238,7 +239,7 @@ private slots:
         QCOMPARE(rowOnScreen(&journal, 1).test1->caption(), QStringLiteral(" "));
 
         // The next "Журнал" tries the first opening again.
-        folder.write(PupilFile::Name, 7, nameOf(7));
+        writePupil(PupilFile::Name, 7, nameOf(7));
         openFromTheMenu(forms);
         QVERIFY(journal.isVisible());
         QVERIFY(!forms.menu().isVisible());
@@ -246,7 +247,7 @@ private slots:
         QCOMPARE(rowOnScreen(&journal, 33).name->text(), nameOf(33));
         QCOMPARE(rowOnScreen(&journal, 33).test1->caption(), test1Of(33));
         // And the way back leads to the menu, even in start mode "0".
-        clickAt(&journal, control<CommandButton>(&journal, "Command6"));
+        QVERIFY(click(control<CommandButton>(&journal, "Command6")));
         QVERIFY(forms.menu().isVisible());
         QVERIFY(!journal.isVisible());
         QCOMPARE(dialogs.texts("failure").size(), 1);
@@ -254,18 +255,17 @@ private slots:
 
     void missingMarkFileStopsTheLoaderThere()
     {
-        ProgramFolder folder;
-        seedAll(folder);
+        seedAll();
         forms::testing::ScriptedDialogs dialogs;
         journal::Forms forms;
         startUp(forms);
         openFromTheMenu(forms);
         journal::Form2& journal = forms.journal();
-        clickAt(&journal, control<CommandButton>(&journal, "Command6"));
+        QVERIFY(click(control<CommandButton>(&journal, "Command6")));
 
         for (int n = 1; n <= journal::pupilCount; ++n) {
-            folder.write(PupilFile::Test1Mark, n, QStringLiteral("  5"));
-            folder.write(PupilFile::Test2Mark, n, QStringLiteral("  4"));
+            writePupil(PupilFile::Test1Mark, n, QStringLiteral("  5"));
+            writePupil(PupilFile::Test2Mark, n, QStringLiteral("  4"));
         }
         QFile::remove(journal::pupilFilePath(PupilFile::Test2Mark, 5));
         openFromTheMenu(forms);

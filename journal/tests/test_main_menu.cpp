@@ -1,26 +1,28 @@
 // The main menu: its window and controls as the form table gives them, the tab order,
 // the exit, and the start-mode check at start.
+#include "form_testing.h"
+#include "journal_form.h"
 #include "main_menu.h"
 #include "program_forms.h"
 
-#include "journal_form.h"
-#include "journal_test_support.h"
-
+#include <QTemporaryDir>
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
-using namespace journal::fixture;
+using namespace journal::testing;
 
 class MainMenuTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<ProgramFolder> folder;
+    QTemporaryDir folder;
     int endedWith = -1;
 
 private slots:
     void init()
     {
-        folder = std::make_unique<ProgramFolder>();
+        QVERIFY(folder.isValid());
+        setProgramFolder(folder.path());
+        seedDataTree(folder.path());
         endedWith = -1;
         testing::resetProgramEnded();
         testing::setEndProgramHook([this](int code) { endedWith = code; });
@@ -82,7 +84,14 @@ private slots:
         journal::Forms forms;
         journal::Form1& menu = forms.menu();
         menu.showForm();
-        QCOMPARE(tabWalk(&menu, 5), (QStringList{"Command1", "Command2", "Command3", "Command4", "Command1"}));
+        QApplication::setActiveWindow(&menu);
+        QVERIFY(QTest::qWaitForWindowActive(&menu));
+        QStringList visited;
+        for (int i = 0; i < 5; ++i) {
+            visited << QApplication::focusWidget()->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(visited, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command1"}));
     }
 
     void exitEndsTheProgram()
@@ -122,7 +131,7 @@ private slots:
     {
         QFETCH(QByteArray, flag);
         QFETCH(bool, zero);
-        writeBytes(folder->path("Quobra/Dremp.dat"), flag);
+        writeBytes(folder.filePath("Quobra/Dremp.dat"), flag);
         QCOMPARE(journal::Form1::startModeZero(), zero);
         testing::ScriptedDialogs dialogs;
         journal::Forms forms;
@@ -144,11 +153,11 @@ private slots:
     void unreadableFlagGivesTheMenu()
     {
         QFETCH(QString, damage);
-        const QString flag = folder->path("Quobra/Dremp.dat");
+        const QString flag = folder.filePath("Quobra/Dremp.dat");
         if (damage == "file")
             QFile::remove(flag);
         else if (damage == "folder")
-            QDir(folder->path("Quobra")).removeRecursively();
+            QDir(folder.filePath("Quobra")).removeRecursively();
         else
             writeBytes(flag, {});
         testing::ScriptedDialogs dialogs;

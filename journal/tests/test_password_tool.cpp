@@ -1,11 +1,11 @@
 // journal-password, the tool beside Журнал that sets the teacher password, and the data
 // tree's default password: only a salted hash is ever stored, and one digit alone is taken.
-#include "journal_test_support.h"
+#include "form_testing.h"
 #include "teacher_password.h"
 
 #include <QProcess>
 
-using namespace journal::fixture;
+using namespace journal::testing;
 
 namespace {
 

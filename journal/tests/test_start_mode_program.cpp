@@ -1,13 +1,13 @@
 // Start mode from the built program itself: Журнал is started as a process on an X server
 // of its own, with a copy of itself beside a temporary data tree, and its windows are
 // looked for from outside, as a pupil would see them.
-#include "journal_test_support.h"
+#include "form_testing.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
 
-using namespace journal::fixture;
+using namespace journal::testing;
 
 namespace {
 
@@ -97,8 +97,8 @@ private slots:
         QFETCH(QString, shown);
         QFETCH(QString, notShown);
         ProgramFolder folder;
-        writeBytes(folder.path("Quobra/Dremp.dat"), flag);
-        const QString program = folder.path("Журнал");
+        writeBytes(folder.file("Quobra/Dremp.dat"), flag);
+        const QString program = folder.file("Журнал");
         QVERIFY(QFile::copy(QStringLiteral(JOURNAL_PROGRAM), program));
 
         QProcess journal;

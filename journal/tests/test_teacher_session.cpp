@@ -2,7 +2,7 @@
 // clearing the whole journal, and locking it again; and what stays done when a file
 // cannot be written.
 #include "journal_form.h"
-#include "journal_test_support.h"
+#include "form_testing.h"
 #include "main_menu.h"
 #include "program_forms.h"
 #include "teacher_password.h"
@@ -10,7 +10,7 @@
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
-using namespace journal::fixture;
+using namespace journal::testing;
 using journal::PupilFile;
 
 namespace {
@@ -41,12 +41,12 @@ class TeacherSessionTest : public QObject {
                 cells << label;
         return cells;
     }
-    void click(const char* name) { clickAt(&journal(), button(name)); }
+    void press(const char* name) { QVERIFY(click(button(name))); }
 
     void unlock()
     {
         dialogs->inputAnswers << QStringLiteral("1");
-        click("Command1");
+        press("Command1");
         QVERIFY(isUnlocked());
         dialogs->shown.clear();
     }
@@ -70,7 +70,7 @@ class TeacherSessionTest : public QObject {
         QList<QByteArray> files;
         for (PupilFile kind : allKinds)
             for (int n = 1; n <= journal::pupilCount; ++n)
-                files << folder->bytes(kind, n);
+                files << pupilBytes(kind, n);
         return files;
     }
 
@@ -109,17 +109,17 @@ private slots:
         forms::testing::resetProgramEnded();
         forms::testing::setEndProgramHook([](int) {});
         folder = std::make_unique<ProgramFolder>();
-        writeBytes(folder->path("Quobra/Teacher.dat"), hashOfOne);
+        writeBytes(folder->file("Quobra/Teacher.dat"), hashOfOne);
         for (int n = 1; n <= journal::pupilCount; ++n) {
-            folder->write(PupilFile::Name, n, nameOf(n));
-            folder->write(PupilFile::Test1Mark, n, markOf(n));
-            folder->write(PupilFile::Test2Mark, n, markOf(n + 1));
+            writePupil(PupilFile::Name, n, nameOf(n));
+            writePupil(PupilFile::Test1Mark, n, markOf(n));
+            writePupil(PupilFile::Test2Mark, n, markOf(n + 1));
         }
         dialogs = std::make_unique<forms::testing::ScriptedDialogs>();
         forms = std::make_unique<journal::Forms>();
         setStartForm(&forms->menu());
         forms->menu().showForm();
-        clickAt(&forms->menu(), control<CommandButton>(&forms->menu(), "Command1"));
+        QVERIFY(click(control<CommandButton>(&forms->menu(), "Command1")));
         QVERIFY(journal().isVisible());
         QVERIFY(!isUnlocked());
     }
@@ -165,7 +165,7 @@ private slots:
         const QList<QByteArray> filesBefore = allFiles();
         if (!cancel)
             dialogs->inputAnswers << typed;
-        click("Command1");
+        press("Command1");
 
         QCOMPARE(dialogs->shown.size(), right ? 1 : 2);
         QCOMPARE(dialogs->shown[0].kind, QStringLiteral("input"));
@@ -193,12 +193,12 @@ private slots:
     {
         QFETCH(QByteArray, setting);
         QFETCH(QString, why);
-        const QString file = folder->path("Quobra/Teacher.dat");
+        const QString file = folder->file("Quobra/Teacher.dat");
         QFile::remove(file);
         if (!setting.isEmpty())
             writeBytes(file, setting == "-" ? QByteArray() : setting);
         dialogs->inputAnswers << QStringLiteral("1");
-        click("Command1");
+        press("Command1");
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].kind, QStringLiteral("failure"));
         const QString message = dialogs->shown[0].text;
@@ -213,17 +213,17 @@ private slots:
         unlock();
         for (int n = 1; n <= journal::pupilCount; ++n)
             retype(n, n % 5 == 0 ? QString() : QStringLiteral("Ёлкина Аня %1").arg(n));
-        for (int press = 0; press < 2; ++press) {
-            click("Command2");
+        for (int round = 0; round < 2; ++round) {
+            press("Command2");
             for (int n = 1; n <= journal::pupilCount; ++n)
-                QCOMPARE(folder->bytes(PupilFile::Name, n),
+                QCOMPARE(pupilBytes(PupilFile::Name, n),
                          n % 5 == 0 ? QByteArray("\r\n") : fileLine(QStringLiteral("Ёлкина Аня %1").arg(n)));
         }
         QVERIFY(dialogs->shown.isEmpty());
         QVERIFY(isUnlocked());
         QCOMPARE(nameBox(7)->text(), QStringLiteral("Ёлкина Аня 7"));
         // The marks are not the names' business.
-        QCOMPARE(folder->bytes(PupilFile::Test1Mark, 7), fileLine(markOf(7)));
+        QCOMPARE(pupilBytes(PupilFile::Test1Mark, 7), fileLine(markOf(7)));
     }
 
     void nameOutsideTheCodePageIsRefusedWithNoFileWritten()
@@ -233,7 +233,7 @@ private slots:
         retype(3, QStringLiteral("Анна 😀"));
         retype(20, QStringLiteral("Zoë Ǆ"));
         const QList<QByteArray> before = allFiles();
-        click("Command2");
+        press("Command2");
         QCOMPARE(dialogs->texts("failure").size(), 1);
         const QString message = dialogs->texts("failure").first();
         QVERIFY2(message.contains(QStringLiteral("строка 3: 😀")), qPrintable(message));
@@ -252,12 +252,12 @@ private slots:
         const QString name5 = journal::pupilFilePath(PupilFile::Name, 5);
         QFile::remove(name5);
         QVERIFY(QDir().mkdir(name5));
-        click("Command2");
+        press("Command2");
         QCOMPARE(dialogs->texts("failure").size(), 1);
         QVERIFY(dialogs->texts("failure").first().contains(name5));
         for (int n = 1; n <= journal::pupilCount; ++n)
             if (n != 5)
-                QCOMPARE(folder->bytes(PupilFile::Name, n), fileLine(n < 5 ? QStringLiteral("Новый %1").arg(n) : nameOf(n)));
+                QCOMPARE(pupilBytes(PupilFile::Name, n), fileLine(n < 5 ? QStringLiteral("Новый %1").arg(n) : nameOf(n)));
         QVERIFY(QFileInfo(name5).isDir());
         QVERIFY(isUnlocked());
     }
@@ -269,7 +269,7 @@ private slots:
         const QStringList before = everythingOnScreen();
         const QList<QByteArray> filesBefore = allFiles();
         dialogs->confirmAnswers << false;
-        click("Command4");
+        press("Command4");
         QCOMPARE(dialogs->shown.size(), 1);
         QCOMPARE(dialogs->shown[0].kind, QStringLiteral("confirm"));
         QCOMPARE(dialogs->shown[0].text, QStringLiteral("Вы хотите отчистить все поля?"));
@@ -284,7 +284,7 @@ private slots:
         unlock();
         QCOMPARE(markCells().size(), 66);
         dialogs->confirmAnswers << true;
-        click("Command4");
+        press("Command4");
         QCOMPARE(dialogs->shown.size(), 1);
         for (const QString& shown : everythingOnScreen())
             QCOMPARE(shown, QString());
@@ -292,8 +292,8 @@ private slots:
             QCOMPARE(file, QByteArray("\r\n"));
         QVERIFY(isUnlocked());
         // And the next opening reads the emptied marks back.
-        click("Command6");
-        clickAt(&forms->menu(), control<CommandButton>(&forms->menu(), "Command1"));
+        press("Command6");
+        QVERIFY(click(control<CommandButton>(&forms->menu(), "Command1")));
         for (Label* cell : markCells())
             QCOMPARE(cell->caption(), QString());
         QVERIFY(isUnlocked());
@@ -306,17 +306,17 @@ private slots:
         QFile::remove(test2mark5);
         QVERIFY(QDir().mkdir(test2mark5));
         dialogs->confirmAnswers << true;
-        click("Command4");
+        press("Command4");
         QCOMPARE(dialogs->texts("failure").size(), 1);
         QVERIFY(dialogs->texts("failure").first().contains(test2mark5));
         // Every earlier block is done; the last is done up to the file that failed.
         for (const QString& shown : everythingOnScreen())
             QCOMPARE(shown, QString());
         for (int n = 1; n <= journal::pupilCount; ++n) {
-            QCOMPARE(folder->bytes(PupilFile::Name, n), QByteArray("\r\n"));
-            QCOMPARE(folder->bytes(PupilFile::Test1Mark, n), QByteArray("\r\n"));
+            QCOMPARE(pupilBytes(PupilFile::Name, n), QByteArray("\r\n"));
+            QCOMPARE(pupilBytes(PupilFile::Test1Mark, n), QByteArray("\r\n"));
             if (n != 5)
-                QCOMPARE(folder->bytes(PupilFile::Test2Mark, n), n < 5 ? QByteArray("\r\n") : fileLine(markOf(n + 1)));
+                QCOMPARE(pupilBytes(PupilFile::Test2Mark, n), n < 5 ? QByteArray("\r\n") : fileLine(markOf(n + 1)));
         }
         QVERIFY(isUnlocked());
         QVERIFY(journal().isVisible());
@@ -327,7 +327,7 @@ private slots:
         unlock();
         retype(3, QStringLiteral("Не сохранено"));
         const QList<QByteArray> before = allFiles();
-        click("Command5");
+        press("Command5");
         QVERIFY(!isUnlocked());
         QCOMPARE(nameBox(3)->text(), QStringLiteral("Не сохранено"));
         QCOMPARE(allFiles(), before);

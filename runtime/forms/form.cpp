@@ -1,9 +1,11 @@
 #include "form.h"
 
+#include "pictures.h"
 #include "program.h"
 #include "window_hints.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
@@ -16,7 +18,7 @@ QIcon loadIcon(const QString& name)
 {
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(picture(QStringLiteral("%1-%2").arg(name).arg(size))));
     return icon;
 }
 
@@ -35,7 +37,7 @@ Form::Form(const FormStyle& style) : QWidget(nullptr), style_(style)
     setPalette(palette);
     setAutoFillBackground(true);
     if (!style.picture.isEmpty())
-        picture_ = QPixmap(QStringLiteral(":/pictures/%1.png").arg(style.picture));
+        picture_ = picture(style.picture);
     if (!style.icon.isEmpty())
         setWindowIcon(loadIcon(style.icon));
     if (style.font)
@@ -82,8 +84,10 @@ void Form::appear()
         showMaximized();
     else
         show();
-    raise();
-    activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) { // it has no stacking to change
+        raise();
+        activateWindow();
+    }
 }
 
 void Form::hideForm()
@@ -109,7 +113,7 @@ void Form::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!picture_.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawImage(0, 0, picture_);
     }
 }
 

@@ -15,6 +15,9 @@ public:
     Label& bordered(); // a fixed single border
     QString caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace forms
