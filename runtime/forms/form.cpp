@@ -64,7 +64,11 @@ void Form::showForm()
     appear();
 }
 
-void Form::reveal() { appear(); }
+void Form::reveal()
+{
+    loaded_ = true; // shown as it is: its load is not run later in its place
+    appear();
+}
 
 void Form::appear()
 {
