@@ -1,6 +1,7 @@
 #include "main_menu.h"
 
 #include "program_forms.h"
+#include "test_sheet.h"
 
 #include <cstdio>
 
@@ -34,6 +35,8 @@ Form1::Form1(Forms& forms) : Form(menuStyle()), forms_(forms)
     stack({&test1, &heading});
     setTabOrder({&journal, &exit, &test1, &test2});
 
+    test1.onClick([this] { forms_.test1Sheet().openFromMenu(); });
+    test2.onClick([this] { forms_.test2Sheet().openFromMenu(); });
     exit.onClick([] { endProgram(); });
 }
 

@@ -5,6 +5,7 @@
 
 namespace journal {
 
+class TestSheet;
 class Form1;
 
 class Forms {
@@ -14,9 +15,12 @@ public:
     Forms(const Forms&) = delete;
     Forms& operator=(const Forms&) = delete;
 
+    TestSheet& test1Sheet(); // Form3
+    TestSheet& test2Sheet(); // Form4
     Form1& menu();
 
 private:
+    std::unique_ptr<TestSheet> test1Sheet_, test2Sheet_;
     std::unique_ptr<Form1> menu_;
 };
 

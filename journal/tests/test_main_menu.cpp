@@ -1,35 +1,14 @@
 // The main menu: its window and controls as the form table gives them, the tab order,
 // the exit, and the start-mode check at start.
+#include "form_testing.h"
 #include "main_menu.h"
 #include "program_forms.h"
 
-#include <QDir>
 #include <QTemporaryDir>
-#include <QtTest>
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
-
-namespace {
-
-void writeBytes(const QString& path, const QByteArray& bytes)
-{
-    QDir().mkpath(QFileInfo(path).path());
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(bytes);
-}
-
-template <class T>
-T* control(QWidget* form, const char* name)
-{
-    T* found = form->findChild<T*>(QString::fromUtf8(name));
-    if (!found)
-        qFatal("no control %s", name);
-    return found;
-}
-
-} // namespace
+using namespace journal::testing;
 
 class MainMenuTest : public QObject {
     Q_OBJECT

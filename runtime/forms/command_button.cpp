@@ -1,5 +1,6 @@
 #include "command_button.h"
 
+#include "pictures.h"
 #include "program.h"
 
 #include <QKeyEvent>
@@ -17,7 +18,7 @@ CommandButton::CommandButton(QWidget* parent, const QString& name, const QString
 
 CommandButton& CommandButton::picture(const QString& pictureName)
 {
-    picture_ = QPixmap(QStringLiteral(":/pictures/%1.png").arg(pictureName));
+    picture_ = forms::picture(pictureName);
     update();
     return *this;
 }
@@ -45,7 +46,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     painter.fillRect(all, palette().color(QPalette::Button));
     if (!picture_.isNull()) {
         painter.setClipRect(all.adjusted(2, 2, -2, -2));
-        painter.drawPixmap(all.center() - picture_.rect().center(), picture_);
+        painter.drawImage(all.center() - picture_.rect().center(), picture_);
         painter.setClipping(false);
     }
 

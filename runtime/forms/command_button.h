@@ -2,7 +2,7 @@
 #include "control.h"
 
 #include <QAbstractButton>
-#include <QPixmap>
+#include <QImage>
 #include <functional>
 
 namespace forms {
@@ -23,7 +23,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;
 };
 
 } // namespace forms

@@ -1,5 +1,6 @@
 #include "form.h"
 
+#include "pictures.h"
 #include "program.h"
 #include "window_hints.h"
 
@@ -16,7 +17,7 @@ QIcon loadIcon(const QString& name)
 {
     QIcon icon;
     for (int size : {16, 32, 48})
-        icon.addFile(QStringLiteral(":/pictures/%1-%2.png").arg(name).arg(size), QSize(size, size));
+        icon.addPixmap(QPixmap::fromImage(picture(QStringLiteral("%1-%2").arg(name).arg(size))));
     return icon;
 }
 
@@ -35,7 +36,7 @@ Form::Form(const FormStyle& style) : QWidget(nullptr), style_(style)
     setPalette(palette);
     setAutoFillBackground(true);
     if (!style.picture.isEmpty())
-        picture_ = QPixmap(QStringLiteral(":/pictures/%1.png").arg(style.picture));
+        picture_ = picture(style.picture);
     if (!style.icon.isEmpty())
         setWindowIcon(loadIcon(style.icon));
     if (style.font)
@@ -97,9 +98,11 @@ void Form::hideForm()
 
 void Form::closeBox() { endProgram(); }
 
-void Form::setTabOrder(std::initializer_list<QWidget*> order)
+void Form::setTabOrder(std::initializer_list<QWidget*> order) { setTabOrder(std::vector<QWidget*>(order)); }
+
+void Form::setTabOrder(const std::vector<QWidget*>& order)
 {
-    tabOrder_.assign(order);
+    tabOrder_ = order;
     for (std::size_t i = 1; i < tabOrder_.size(); ++i)
         QWidget::setTabOrder(tabOrder_[i - 1], tabOrder_[i]);
 }
@@ -109,7 +112,7 @@ void Form::paintEvent(QPaintEvent* event)
     QWidget::paintEvent(event);
     if (!picture_.isNull()) {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawImage(0, 0, picture_);
     }
 }
 

@@ -3,7 +3,7 @@
 // shown and hidden after that, so it keeps its state until the program ends.
 #include "units.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <initializer_list>
@@ -48,6 +48,7 @@ protected:
     // The order in which Tab walks the controls; the first that can take the focus has it
     // when the form is first shown.
     void setTabOrder(std::initializer_list<QWidget*> order);
+    void setTabOrder(const std::vector<QWidget*>& order);
 
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -56,7 +57,7 @@ private:
     void appear();
 
     FormStyle style_;
-    QPixmap picture_;
+    QImage picture_;
     std::vector<QWidget*> tabOrder_;
     bool loaded_ = false;
     bool loading_ = false;

@@ -10,6 +10,7 @@
 #include "label.h"
 #include "list_box.h"
 #include "picture_box.h"
+#include "pictures.h"
 #include "program.h"
 #include "shape.h"
 #include "text_box.h"

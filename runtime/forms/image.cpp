@@ -1,5 +1,6 @@
 #include "image.h"
 
+#include "pictures.h"
 #include "program.h"
 
 #include <QMouseEvent>
@@ -12,7 +13,7 @@ Image::Image(QWidget* parent, const QString& name, const QString& pictureName, F
     this->name(parent, name);
     setFocusPolicy(Qt::NoFocus);
     if (!pictureName.isEmpty())
-        picture_ = QPixmap(QStringLiteral(":/pictures/%1.png").arg(pictureName));
+        picture_ = picture(pictureName);
 }
 
 Image& Image::onClick(std::function<void()> handler)
@@ -28,9 +29,9 @@ void Image::paintEvent(QPaintEvent*)
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     if (fit_ == Stretch)
-        painter.drawPixmap(rect(), picture_);
+        painter.drawImage(rect(), picture_);
     else
-        painter.drawPixmap(0, 0, picture_);
+        painter.drawImage(0, 0, picture_);
 }
 
 void Image::mousePressEvent(QMouseEvent* event)

@@ -1,7 +1,7 @@
 #pragma once
 #include "control.h"
 
-#include <QPixmap>
+#include <QImage>
 #include <QWidget>
 #include <functional>
 
@@ -25,7 +25,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
-    QPixmap picture_;
+    QImage picture_;
     Fit fit_;
     bool pressed_ = false;
 };

@@ -1,10 +1,31 @@
-// Build-time tool: renders one SVG picture to a PNG with a transparent ground,
-// at the picture's own size or, for icons, at a given square size.
+// Build-time tool: renders one SVG picture, with a transparent ground, at the picture's
+// own size or, for icons, at a given square size. Writes a PNG, or with an OUT ending in
+// ".pic" the ready pixels that the programs show without decoding.
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QFile>
+#include <QtEndian>
 #include <cstdio>
+
+namespace {
+
+bool writePixels(const QImage& image, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    quint32 numbers[3] = {quint32(image.width()), quint32(image.height()), quint32(image.bytesPerLine())};
+    for (quint32& n : numbers)
+        n = qToLittleEndian(n);
+    file.write("KPIC", 4);
+    file.write(reinterpret_cast<const char*>(numbers), sizeof numbers);
+    file.write(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes());
+    return file.error() == QFile::NoError;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -32,7 +53,8 @@ int main(int argc, char* argv[])
     painter.setRenderHint(QPainter::Antialiasing);
     svg.render(&painter);
     painter.end();
-    if (!image.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
+    const QString out = QString::fromLocal8Bit(argv[2]);
+    if (out.endsWith(QLatin1String(".pic")) ? !writePixels(image, out) : !image.save(out, "PNG")) {
         std::fprintf(stderr, "render_picture: cannot write %s\n", argv[2]);
         return 1;
     }

@@ -1,0 +1,8 @@
+#include "multiplication_sheet.h"
+
+int main(int argc, char* argv[])
+{
+    forms::Application application(argc, argv, QStringLiteral("Borlenda"));
+    trainer::Form6 sheet;
+    return application.run(sheet);
+}
