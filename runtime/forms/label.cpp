@@ -1,6 +1,43 @@
 #include "label.h"
 
+#include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
+
 namespace forms {
+
+namespace {
+
+struct LineMetrics {
+    qreal ascent; // from a line's top to its baseline
+    qreal step;   // from one line's top to the next
+};
+
+qint16 bigEndian16(const QByteArray& table, int at)
+{
+    return qint16((quint8(table[at]) << 8) | quint8(table[at + 1]));
+}
+
+// The font's own line metrics (its horizontal header). Qt lays lines out by the larger
+// Windows metrics, which the stand-in fonts inflate to make room for their accents: C059
+// would give a line half as tall again as the Century Schoolbook the forms were made for.
+LineMetrics lineMetrics(const QFont& font)
+{
+    const QFontMetricsF metrics(font);
+    LineMetrics result{metrics.ascent(), metrics.height()};
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray header = raw.fontTable("hhea");
+    if (header.size() >= 10 && raw.unitsPerEm() > 0) {
+        const qreal scale = raw.pixelSize() / raw.unitsPerEm();
+        const qreal ascender = bigEndian16(header, 4) * scale, descender = -bigEndian16(header, 6) * scale;
+        const qreal gap = bigEndian16(header, 8) * scale;
+        if (ascender > 0 && ascender + descender + gap < result.step)
+            result = {ascender + gap, ascender + descender + gap};
+    }
+    return result;
+}
+
+} // namespace
 
 Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption)
 {
@@ -22,6 +59,34 @@ Label& Label::bordered()
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     return *this;
+}
+
+void Label::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    drawFrame(&painter);
+    const QRect area = contentsRect();
+    painter.setClipRect(area);
+
+    QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
+    option.setWrapMode(QTextOption::WordWrap);
+    QTextLayout layout(text(), font());
+    layout.setTextOption(option);
+    const LineMetrics metrics = lineMetrics(font());
+    // The forms were laid out with whole-pixel glyph advances; this platform's fractional
+    // ones may run a caption that fitted there a fraction of a pixel over the width.
+    const qreal width = area.width() + 1;
+    layout.beginLayout();
+    for (int row = 0;; ++row) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, row * metrics.step + metrics.ascent - line.ascent()));
+    }
+    layout.endLayout();
+    painter.setPen(palette().color(QPalette::WindowText));
+    layout.draw(&painter, QPointF(area.topLeft()) + QPointF(alignment() & Qt::AlignHCenter ? -0.5 : 0, 0));
 }
 
 } // namespace forms

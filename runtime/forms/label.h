@@ -6,7 +6,8 @@
 namespace forms {
 
 // Transparent unless given a back colour; the text starts at the top and wraps at blanks
-// within the width, keeping every run of blanks.
+// within the width, keeping every run of blanks. Lines follow one another at the font's
+// typographic line distance, as on the platform the forms were laid out on.
 class Label : public QLabel, public Control<Label> {
     Q_OBJECT
 public:
@@ -15,6 +16,9 @@ public:
     Label& bordered(); // a fixed single border
     QString caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 } // namespace forms
