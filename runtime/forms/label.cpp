@@ -68,25 +68,26 @@ void Label::paintEvent(QPaintEvent*)
     const QRect area = contentsRect();
     painter.setClipRect(area);
 
+    const LineMetrics metrics = lineMetrics(font());
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
-    option.setWrapMode(QTextOption::WordWrap);
+    // A label with no room for a second line keeps its caption on the one it has, rather
+    // than wrap the end of it out of sight over a fraction of a pixel: the forms were laid
+    // out with glyph advances a little different from this platform's.
+    const bool secondLineShows = area.height() >= metrics.step + metrics.ascent;
+    option.setWrapMode(secondLineShows ? QTextOption::WordWrap : QTextOption::NoWrap);
     QTextLayout layout(text(), font());
     layout.setTextOption(option);
-    const LineMetrics metrics = lineMetrics(font());
-    // The forms were laid out with whole-pixel glyph advances; this platform's fractional
-    // ones may run a caption that fitted there a fraction of a pixel over the width.
-    const qreal width = area.width() + 1;
     layout.beginLayout();
     for (int row = 0;; ++row) {
         QTextLine line = layout.createLine();
         if (!line.isValid())
             break;
-        line.setLineWidth(width);
+        line.setLineWidth(area.width());
         line.setPosition(QPointF(0, row * metrics.step + metrics.ascent - line.ascent()));
     }
     layout.endLayout();
     painter.setPen(palette().color(QPalette::WindowText));
-    layout.draw(&painter, QPointF(area.topLeft()) + QPointF(alignment() & Qt::AlignHCenter ? -0.5 : 0, 0));
+    layout.draw(&painter, area.topLeft());
 }
 
 } // namespace forms
