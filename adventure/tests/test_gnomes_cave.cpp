@@ -1,9 +1,7 @@
 // The gnomes' cave: the door of 14 products, the check that opens it or shows the
 // failure panel, the fresh start, the walk of the Tab key and the three looks of the cave.
 #include "gnomes_cave.h"
-#include "program_forms.h"
-#include "signpost.h"
-#include "world_testing.h"
+#include "entered_world.h"
 
 using namespace forms;
 using namespace worldtesting;
@@ -22,7 +20,7 @@ Q_DECLARE_METATYPE(Cave)
 class CaveTest : public QObject {
     Q_OBJECT
 
-    std::unique_ptr<adventure::Forms> forms;
+    EnteredWorld world;
     adventure::Form2* cave = nullptr;
 
     TextBox* box(int i) { return control<TextBox>(cave, boxName(i).toUtf8()); }
@@ -33,7 +31,7 @@ class CaveTest : public QObject {
     {
         for (int i = 0; i < 14; ++i) {
             box(i)->clear();
-            QTest::keyClicks(box(i), answers[i]);
+            typeInto(box(i), answers[i]);
         }
     }
 
@@ -50,20 +48,12 @@ class CaveTest : public QObject {
 private slots:
     void init()
     {
-        testing::resetProgramEnded();
-        testing::setEndProgramHook([](int) {});
-        forms = std::make_unique<adventure::Forms>();
-        forms->menu().showForm();
-        clickOn(control(&forms->menu(), "Image2"));
-        cave = &forms->cave();
+        world.enter("Image2");
+        cave = &world.forms().cave();
         QVERIFY(cave->isVisible());
     }
 
-    void cleanup()
-    {
-        forms.reset();
-        cave = nullptr;
-    }
+    void cleanup() { world.end(); }
 
     void atStartTheDoorIsClosed()
     {
@@ -224,11 +214,11 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box(3));
         box(3)->selectAll();
-        QTest::keyClicks(box(3), "12");
+        typeInto(box(3), "12");
         for (int step = 0; step < 7; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box(10));
-        QTest::keyClicks(box(10), "16");
+        typeInto(box(10), "16");
         openDoor();
         QCOMPARE(errorBox(), QStringList{"0"});
         verifyState(Cave::Open);
@@ -245,7 +235,7 @@ private slots:
         verifyState(Cave::Open);
         clickOn(part("Image9"));
         QVERIFY(!cave->isVisible());
-        clickOn(control(&forms->menu(), "Image2"));
+        clickOn(control(&world.forms().menu(), "Image2"));
         QVERIFY(cave->isVisible());
         verifyState(Cave::Open);
         QCOMPARE(errorBox(), QStringList{"0"});

@@ -243,7 +243,7 @@ private slots:
         activate(cave);
         auto* first = control<TextBox>(cave, "Text1");
         first->setFocus();
-        QTest::keyClicks(first, "28");
+        typeInto(first, "28");
         clickOn(control(cave, "Image9"));
         clickOn(control(&forms.menu(), "Image3"));
         clickOn(control(&forms.dungeon(), "Image17"));

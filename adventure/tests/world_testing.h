@@ -32,6 +32,13 @@ inline QPoint middleOf(QWidget* control) { return control->mapTo(control->window
 
 inline void clickOn(QWidget* control) { clickAt(control->window(), middleOf(control)); }
 
+// Types the text key by key into the control, letters of any alphabet included.
+inline void typeInto(QWidget* control, const QString& text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, control, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 // Lets the pupil type into the focused control of the form.
 inline void activate(QWidget* form)
 {
