@@ -28,9 +28,11 @@ Form4::Form4(Forms& forms) : TaskWorld(elvesWindow(), forms)
         for (QWidget* control : comparison(comparisons[i]))
             tabOrder.push_back(control);
         if (i < std::size(praises))
-            tabOrder.push_back(praise(praises[i]).front());
+            tabOrder.push_back(praise(praises[i]));
     }
     finalStep();
+    // Exactly one step is shown at a time; at start, the first comparison.
+    findChild<Frame*>(QString::fromUtf8(comparisons[0].frame))->show();
     hint_ = &(new Image(this, "Image4", QStringLiteral("think"), Image::OwnSize))->at(3600, 5400, 5340, 1590).visible(false);
 
     auto& exit = exitPicture("Image17", 14760, 480, 2280, 1215);
@@ -49,7 +51,6 @@ Frame& Form4::stepFrame(const char* name, int left, int top, int width, int heig
 std::vector<QWidget*> Form4::comparison(const ComparisonStep& step)
 {
     auto& frame = stepFrame(step.frame, step.place.left, step.place.top, step.place.width, step.place.height);
-    frame.setVisible(step.frame == comparisons[0].frame);
     for (const Expression& e : {step.left, step.right})
         (new Label(&frame, e.label, QString::fromUtf8(e.text)))->at(e.place.left, e.place.top, e.place.width, e.place.height).textFont(expressionFont);
     auto& box = (new TextBox(&frame, step.signBox))->at(4080, 0, 735, 735).centred().textFont(expressionFont);
@@ -87,13 +88,13 @@ std::vector<QWidget*> Form4::comparison(const ComparisonStep& step)
     return order;
 }
 
-std::vector<QWidget*> Form4::praise(const PraiseStep& step)
+QWidget* Form4::praise(const PraiseStep& step)
 {
     auto& frame = stepFrame(step.frame, step.place.left, step.place.top, step.place.width, step.place.height);
     (new Image(&frame, step.picture, QStringLiteral("well-done"), Image::OwnSize))->at(1560, 1200, 5130, 1335);
     auto& more = (new CommandButton(&frame, step.more, QStringLiteral("Ещё")))->at(6480, 120, 2055, 615).back(0x0000FF00);
     more.onClick([this, &frame, next = step.next] { moveOn(&frame, next); });
-    return {&more};
+    return &more;
 }
 
 void Form4::finalStep()

@@ -1,6 +1,8 @@
 #pragma once
 #include "task_world.h"
 
+#include <vector>
+
 namespace adventure {
 
 namespace elves {
@@ -19,7 +21,7 @@ private:
     // Each builds one step's frame and wires its handlers by its family's one rule; gives
     // the step's controls in their tab order.
     std::vector<QWidget*> comparison(const elves::ComparisonStep& step);
-    std::vector<QWidget*> praise(const elves::PraiseStep& step);
+    QWidget* praise(const elves::PraiseStep& step);
     void finalStep();
     forms::Frame& stepFrame(const char* name, int left, int top, int width, int height);
 

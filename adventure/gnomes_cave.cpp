@@ -79,7 +79,8 @@ Form2::Form2(Forms& forms) : TaskWorld(caveWindow(), forms)
         answers_[i] = &(new TextBox(door_, t.box))->at(x + 2280, y + 120, 735, 630).centred().back(0x00C0E0FF).textFont(panelFont);
     }
 
-    const QString congratulation = QStringLiteral("                Поздравляю!                           Испытание пройдено!");
+    // The runs of blanks set the two sentences on two lines.
+    const QString congratulation = QString(16, ' ') + QStringLiteral("Поздравляю!") + QString(27, ' ') + QStringLiteral("Испытание пройдено!");
     (new Label(congratulation_, "Label17", congratulation))->at(360, 480, 7095, 975).fore(darkRed).textFont(panelFont);
 
     auto& again = (new CommandButton(failure_, "Command2", QStringLiteral("Начать сначала")))->at(1800, 3840, 3015, 1215).back(0x00C0C0FF).textFont(panelFont);
@@ -90,9 +91,11 @@ Form2::Form2(Forms& forms) : TaskWorld(caveWindow(), forms)
     auto& pity = (new Label(failure_, "Label1", QStringLiteral(" Очень жаль! ")))->at(1560, 600, 3255, 615).fore(darkRed).textFont(panelFont);
     stack({&again, &gemRight, &gemLeft, &tryAgain, &notPassed, &pity});
 
-    setTabOrder({openDoor_, answers_[0], answers_[1], answers_[2], answers_[3], answers_[4], answers_[5], answers_[6],
-                 answers_[7], answers_[8], answers_[9], answers_[10], answers_[11], answers_[12], answers_[13], &again,
-                 errors_});
+    // Tab leads from "Открыть дверь" through the boxes in the order of the check.
+    std::vector<QWidget*> tabOrder{openDoor_};
+    tabOrder.insert(tabOrder.end(), answers_.begin(), answers_.end());
+    tabOrder.insert(tabOrder.end(), {&again, errors_});
+    setTabOrder(tabOrder);
 
     openDoor_->onClick([this] { check(); });
     again.onClick([this] { restart(); });
