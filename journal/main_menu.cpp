@@ -1,5 +1,6 @@
 #include "main_menu.h"
 
+#include "journal_form.h"
 #include "program_forms.h"
 #include "test_sheet.h"
 
@@ -37,6 +38,7 @@ Form1::Form1(Forms& forms) : Form(menuStyle()), forms_(forms)
 
     test1.onClick([this] { forms_.test1Sheet().openFromMenu(); });
     test2.onClick([this] { forms_.test2Sheet().openFromMenu(); });
+    journal.onClick([this] { openJournal(); });
     exit.onClick([] { endProgram(); });
 }
 
@@ -54,8 +56,16 @@ bool Form1::startModeZero()
 
 void Form1::load()
 {
+    // Through the event boundary, as a click runs it: a journal that cannot open is
+    // reported and the menu comes back, itself loaded.
     if (startModeZero())
-        hideForm();
+        handle([this] { openJournal(); });
+}
+
+void Form1::openJournal()
+{
+    hideForm();
+    forms_.journal().open();
 }
 
 } // namespace journal

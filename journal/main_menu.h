@@ -18,6 +18,8 @@ protected:
     void load() override;
 
 private:
+    void openJournal();
+
     Forms& forms_;
 };
 

@@ -7,6 +7,7 @@ namespace journal {
 
 class TestSheet;
 class Form1;
+class Form2;
 
 class Forms {
 public:
@@ -18,10 +19,12 @@ public:
     TestSheet& test1Sheet(); // Form3
     TestSheet& test2Sheet(); // Form4
     Form1& menu();
+    Form2& journal();
 
 private:
     std::unique_ptr<TestSheet> test1Sheet_, test2Sheet_;
     std::unique_ptr<Form1> menu_;
+    std::unique_ptr<Form2> journal_;
 };
 
 } // namespace journal

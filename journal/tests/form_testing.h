@@ -1,12 +1,15 @@
 #pragma once
 // What the tests of Журнал's forms share: a program folder with the data tree, controls
 // found by their table names, and clicks where a person would click.
+#include "pupil_files.h"
+
 #include <forms/forms.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -35,6 +38,20 @@ inline void seedDataTree(const QString& folder)
         for (const char* file : {"Оценочный лист/Имена/name%1.dat", "Тест 1/Оценки/Uch%1.dat", "Тест 2/Оценки/Uch%1.dat"})
             writeBytes(folder + "/" + QString::fromUtf8(file).arg(n), "\r\n");
 }
+
+// Text in the code page of the data files, with CR LF, as a pupil file holds it.
+inline QByteArray fileLine(const QString& text)
+{
+    QStringEncoder encode("windows-1251");
+    return QByteArray(encode(text)) + "\r\n";
+}
+
+inline void writePupil(PupilFile kind, int pupil, const QString& text)
+{
+    writeBytes(pupilFilePath(kind, pupil), fileLine(text));
+}
+
+inline QByteArray pupilBytes(PupilFile kind, int pupil) { return readBytes(pupilFilePath(kind, pupil)); }
 
 // A fresh program folder holding the installed data tree, for one test; the program's
 // end is only noted.
@@ -65,6 +82,30 @@ T* control(QWidget* form, const QString& name)
     return found;
 }
 
+// The control a click at this place of the form reaches.
+template <class T>
+T* controlAt(QWidget* form, QPoint place)
+{
+    QWidget* hit = form->childAt(place);
+    while (hit && !qobject_cast<T*>(hit) && hit->parentWidget() != form)
+        hit = hit->parentWidget();
+    return qobject_cast<T*>(hit);
+}
+
+// The names of the controls the focus visits, from where it stands, pressing Tab after each.
+inline QStringList tabWalk(QWidget* window, int steps)
+{
+    QApplication::setActiveWindow(window);
+    if (!QTest::qWaitForWindowActive(window))
+        return {"<the window never became active>"};
+    QStringList visited;
+    for (int i = 0; i < steps; ++i) {
+        visited << QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+    return visited;
+}
+
 namespace detail {
 // Clicks the form at the point, where a person would; false if the widget there is not
 // the one meant (or a part of it), that is, if something covers it.
@@ -82,14 +123,18 @@ inline bool clickAt(QWidget* meant, const QPoint& inMeant)
 }
 } // namespace detail
 
-// Key presses for each character, Cyrillic ones included.
+// Key presses for each character, Cyrillic ones and those beyond the first 65536 included.
 inline void typeText(QWidget* widget, const QString& text)
 {
-    for (const QChar ch : text) {
+    for (qsizetype i = 0; i < text.size();) {
+        const QChar ch = text[i];
+        // A character beyond the first 65536 is one key and two UTF-16 units.
+        const qsizetype length = ch.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
         if (ch.unicode() < 0x80)
             QTest::keyClick(widget, char(ch.unicode()));
         else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(ch), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
+        i += length;
     }
 }
 

@@ -1,6 +1,7 @@
 // The main menu: its window and controls as the form table gives them, the tab order,
 // the exit, and the start-mode check at start.
 #include "form_testing.h"
+#include "journal_form.h"
 #include "main_menu.h"
 #include "program_forms.h"
 
@@ -21,7 +22,7 @@ private slots:
     {
         QVERIFY(folder.isValid());
         setProgramFolder(folder.path());
-        writeBytes(folder.filePath("Quobra/Dremp.dat"), "1\r\n");
+        seedDataTree(folder.path());
         endedWith = -1;
         testing::resetProgramEnded();
         testing::setEndProgramHook([this](int code) { endedWith = code; });
@@ -132,9 +133,13 @@ private slots:
         QFETCH(bool, zero);
         writeBytes(folder.filePath("Quobra/Dremp.dat"), flag);
         QCOMPARE(journal::Form1::startModeZero(), zero);
+        testing::ScriptedDialogs dialogs;
         journal::Forms forms;
         forms.menu().showForm();
+        // Start mode "0" opens the journal in the menu's place.
         QCOMPARE(forms.menu().isVisible(), !zero);
+        QCOMPARE(forms.journal().isVisible(), zero);
+        QVERIFY(dialogs.shown.isEmpty());
     }
 
     void unreadableFlagGivesTheMenu_data()

@@ -65,7 +65,7 @@ QString dataPath(const QString& relative)
 QString readItem(const QString& path)
 {
     QFile file(path);
-    if (QFileInfo(path).isDir() || !file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly))
         throw FileError(FileError::Action::Read, path, whyUnreadable(path));
     const QByteArray line = file.readLine();
     if (line.isEmpty())
@@ -75,7 +75,9 @@ QString readItem(const QString& path)
         item.chop(1);
     if (item.endsWith('\r'))
         item.chop(1);
-    QStringDecoder decode(codePage);
+    // One decoder for the run: setting one up costs more than the file's read, and a
+    // single-byte code page carries no state from one text to the next.
+    static QStringDecoder decode(codePage);
     return decode(item);
 }
 

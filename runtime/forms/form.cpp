@@ -5,6 +5,7 @@
 #include "window_hints.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QScreen>
@@ -62,7 +63,11 @@ void Form::showForm()
     appear();
 }
 
-void Form::reveal() { appear(); }
+void Form::reveal()
+{
+    loaded_ = true; // shown as it is: its load is not run later in its place
+    appear();
+}
 
 void Form::appear()
 {
@@ -85,8 +90,10 @@ void Form::appear()
         showMaximized();
     else
         show();
-    raise();
-    activateWindow();
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) { // it has no stacking to change
+        raise();
+        activateWindow();
+    }
 }
 
 void Form::hideForm()

@@ -18,21 +18,22 @@ qint16 bigEndian16(const QByteArray& table, int at)
     return qint16((quint8(table[at]) << 8) | quint8(table[at + 1]));
 }
 
-// The font's own line metrics (its horizontal header). Qt lays lines out by the larger
-// Windows metrics, which the stand-in fonts inflate to make room for their accents: C059
-// would give a line half as tall again as the Century Schoolbook the forms were made for.
+// The first baseline where the forms' fonts put it; the distance between lines from the
+// font's own horizontal header. Qt spaces lines by the larger Windows metrics, which the
+// stand-in fonts inflate to make room for their accents: C059 would give a line half as
+// tall again as the Century Schoolbook the forms were made for.
 LineMetrics lineMetrics(const QFont& font)
 {
     const QFontMetricsF metrics(font);
-    LineMetrics result{metrics.ascent(), metrics.height()};
+    LineMetrics result{metrics.ascent() - ascentExcess(font), metrics.height()};
     const QRawFont raw = QRawFont::fromFont(font);
     const QByteArray header = raw.fontTable("hhea");
     if (header.size() >= 10 && raw.unitsPerEm() > 0) {
         const qreal scale = raw.pixelSize() / raw.unitsPerEm();
         const qreal ascender = bigEndian16(header, 4) * scale, descender = -bigEndian16(header, 6) * scale;
-        const qreal gap = bigEndian16(header, 8) * scale;
-        if (ascender > 0 && ascender + descender + gap < result.step)
-            result = {ascender + gap, ascender + descender + gap};
+        const qreal step = ascender + descender + bigEndian16(header, 8) * scale;
+        if (ascender > 0 && step < result.step)
+            result.step = step;
     }
     return result;
 }

@@ -54,7 +54,7 @@ void PictureBox::paintEvent(QPaintEvent*)
     painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
     const QFontMetrics metrics(font());
-    int top = area.top();
+    int top = area.top() - ascentExcess(font());
     for (const QString& line : lines_) {
         painter.drawText(area.left(), top + metrics.ascent(), line);
         top += metrics.height();

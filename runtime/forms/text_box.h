@@ -5,7 +5,8 @@
 
 namespace forms {
 
-// One line, no length limit.
+// One line, no length limit. Disabled, it keeps its back colour and greys its text, so
+// that what it shows stays legible.
 class TextBox : public QLineEdit, public Control<TextBox> {
     Q_OBJECT
 public:

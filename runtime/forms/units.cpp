@@ -1,5 +1,6 @@
 #include "units.h"
 
+#include <QFontMetrics>
 #include <QHash>
 
 namespace forms {
@@ -50,6 +51,12 @@ QFont Font::toQFont() const
     font.setItalic(style & Italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
+}
+
+int ascentExcess(const QFont& font)
+{
+    const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+    return qMax(0, QFontMetrics(font).ascent() - qRound(size * 0.96));
 }
 
 Font defaultFont() { return {"MS Sans Serif", 8.25, Regular}; }

@@ -1,0 +1,64 @@
+// The checks of the answer sheets, in process: what a pupil waits for after pressing the
+// check button.
+#include "timing.h"
+
+#include <test_sheet.h>
+#include <main_menu.h>
+#include <multiplication_sheet.h>
+#include <program_forms.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QTemporaryDir>
+#include <forms/forms.h>
+
+using namespace forms;
+
+namespace {
+
+template <class T>
+T& control(QWidget* form, const QString& name)
+{
+    return *form->findChild<T*>(name);
+}
+
+void fill(QWidget* form, int boxes, const QString& text)
+{
+    for (int i = 1; i <= boxes; ++i)
+        control<TextBox>(form, QStringLiteral("Text%1").arg(i)).setText(text);
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    Application app(argc, argv, QStringLiteral("bench"));
+    testing::setEndProgramHook([](int) {});
+    const int runs = 201;
+
+    // The sheet's check includes storing the mark, so its folder lies where the program's would.
+    QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/bench-XXXXXX"));
+    setProgramFolder(folder.path());
+    for (const char* sub : {"Оценочный лист/Имена", "Тест 1/Оценки", "Тест 2/Оценки", "Quobra"})
+        QDir(folder.path()).mkpath(QString::fromUtf8(sub));
+    writeValue(dataPath(QStringLiteral("\\Quobra\\Dremp.dat")), QStringLiteral("1"));
+    writeValue(dataPath(QStringLiteral("\\Оценочный лист\\Имена\\name5.dat")), QStringLiteral("Маша"));
+
+    journal::Forms journalForms;
+    journalForms.menu().showForm();
+    control<CommandButton>(&journalForms.menu(), QStringLiteral("Command3")).click();
+    QWidget* sheet = &journalForms.test1Sheet();
+    control<ListBox>(sheet, QStringLiteral("List1")).setCurrentRow(4);
+    fill(sheet, 15, QStringLiteral("7"));
+    bench::row("test sheet check (15 answers, mark file stored)",
+               bench::medianMs(runs, [] {}, [&] { control<CommandButton>(sheet, QStringLiteral("Command2")).click(); }),
+               "target < 1 ms");
+
+    trainer::Form6 borlenda;
+    borlenda.showForm();
+    fill(&borlenda, 15, QStringLiteral("7"));
+    bench::row("Borlenda check (15 answers)",
+               bench::medianMs(runs, [] {}, [&] { control<CommandButton>(&borlenda, QStringLiteral("Command2")).click(); }),
+               "target < 1 ms");
+    return 0;
+}
