@@ -2,10 +2,13 @@
 // check button.
 #include "timing.h"
 
-#include <test_sheet.h>
-#include <main_menu.h>
-#include <multiplication_sheet.h>
-#include <program_forms.h>
+// Two programs name their form owners alike, so each is included by its folder.
+#include "../adventure/gnomes_cave.h"
+#include "../adventure/program_forms.h"
+#include "../journal/main_menu.h"
+#include "../journal/program_forms.h"
+#include "../journal/test_sheet.h"
+#include "../trainer/multiplication_sheet.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,6 +55,20 @@ int main(int argc, char* argv[])
     fill(sheet, 15, QStringLiteral("7"));
     bench::row("test sheet check (15 answers, mark file stored)",
                bench::medianMs(runs, [] {}, [&] { control<CommandButton>(sheet, QStringLiteral("Command2")).click(); }),
+               "target < 1 ms");
+
+    bench::row("  of which storing the mark file (synced to disk)",
+               bench::medianMs(runs, [] {}, [] {
+                   writeValue(dataPath(QStringLiteral("\\Тест 1\\Оценки\\Uch5.dat")), QStringLiteral("  2"));
+               }),
+               "");
+
+    adventure::Forms adventureForms;
+    QWidget* cave = &adventureForms.cave();
+    adventureForms.cave().showForm();
+    fill(cave, 14, QStringLiteral("7"));
+    bench::row("gnomes' cave check (14 answers)",
+               bench::medianMs(runs, [] {}, [&] { control<CommandButton>(cave, QStringLiteral("Command1")).click(); }),
                "target < 1 ms");
 
     trainer::Form6 borlenda;

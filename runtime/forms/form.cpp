@@ -77,14 +77,16 @@ void Form::appear()
         if (style_.centred)
             if (QScreen* screen = this->screen())
                 move(screen->availableGeometry().center() - rect().center());
-        if (!style_.inTaskbar)
-            skipTaskbar(this);
         for (QWidget* control : tabOrder_)
             if (control->isEnabled() && !control->isHidden() && control->focusPolicy() != Qt::NoFocus) {
                 control->setFocus();
                 break;
             }
     }
+    // Every time, not only the first: a window manager drops the window's states when
+    // it is hidden, and Qt puts back only its own.
+    if (!style_.inTaskbar && isHidden())
+        skipTaskbar(this);
     if (style_.maximized)
         showMaximized();
     else

@@ -1,0 +1,9 @@
+#include "program_forms.h"
+#include "signpost.h"
+
+int main(int argc, char* argv[])
+{
+    forms::Application application(argc, argv, QStringLiteral("Zelmorin"));
+    adventure::Forms forms;
+    return application.run(forms.menu());
+}

@@ -1,0 +1,51 @@
+#include "task_world.h"
+
+#include "program_forms.h"
+#include "signpost.h"
+
+namespace adventure {
+
+using namespace forms;
+
+namespace {
+
+FormStyle worldStyle(const WorldWindow& window)
+{
+    FormStyle style;
+    style.caption = window.caption;
+    style.left = window.left, style.top = window.top, style.width = window.width, style.height = window.height;
+    style.backColor = window.backColor;
+    style.picture = window.picture;
+    style.border = Border::ToolWindow;
+    style.maximized = true;
+    style.inTaskbar = false;
+    style.icon = window.icon;
+    style.font = window.font;
+    return style;
+}
+
+} // namespace
+
+TaskWorld::TaskWorld(const WorldWindow& window, Forms& forms) : Form(worldStyle(window)), forms_(forms) {}
+
+void TaskWorld::backToMenu()
+{
+    hideForm();
+    forms_.menu().showForm();
+}
+
+void TaskWorld::closeBox() { backToMenu(); }
+
+Image& TaskWorld::exitPicture(const char* name, int left, int top, int width, int height)
+{
+    auto& exit = (new Image(this, name, QStringLiteral("exit"), Image::Stretch))->at(left, top, width, height);
+    exit.onClick([this] { backToMenu(); });
+    return exit;
+}
+
+Label& TaskWorld::exitLabel(const char* name, int left, int top, int width, int height)
+{
+    return (new Label(this, name, QStringLiteral("    Выход")))->at(left, top, width, height).textFont({"Verona Gothic Flourishe", 36, Regular});
+}
+
+} // namespace adventure
