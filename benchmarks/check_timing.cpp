@@ -12,7 +12,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <forms/forms.h>
 
 using namespace forms;
@@ -39,12 +38,7 @@ int main(int argc, char* argv[])
     testing::setEndProgramHook([](int) {});
     const int runs = 201;
 
-    // The sheet's check includes storing the mark, so its folder lies where the program's would.
-    QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/bench-XXXXXX"));
-    setProgramFolder(folder.path());
-    for (const char* sub : {"Оценочный лист/Имена", "Тест 1/Оценки", "Тест 2/Оценки", "Quobra"})
-        QDir(folder.path()).mkpath(QString::fromUtf8(sub));
-    writeValue(dataPath(QStringLiteral("\\Quobra\\Dremp.dat")), QStringLiteral("1"));
+    const bench::ProgramFolder folder;
     writeValue(dataPath(QStringLiteral("\\Оценочный лист\\Имена\\name5.dat")), QStringLiteral("Маша"));
 
     journal::Forms journalForms;

@@ -9,7 +9,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTemporaryDir>
 #include <fcntl.h>
 #include <forms/forms.h>
 #include <memory>
@@ -32,11 +31,7 @@ int main(int argc, char* argv[])
     testing::setEndProgramHook([](int) {});
     const int runs = 101;
 
-    QTemporaryDir folder(QDir::currentPath() + QStringLiteral("/bench-XXXXXX"));
-    setProgramFolder(folder.path());
-    for (const char* sub : {"Оценочный лист/Имена", "Тест 1/Оценки", "Тест 2/Оценки", "Quobra"})
-        QDir(folder.path()).mkpath(QString::fromUtf8(sub));
-    writeValue(dataPath(QStringLiteral("\\Quobra\\Dremp.dat")), QStringLiteral("1"));
+    const bench::ProgramFolder folder;
     for (int n = 1; n <= journal::pupilCount; ++n) {
         journal::writePupilFile(PupilFile::Name, n, QStringLiteral("Ученик номер %1").arg(n));
         journal::writePupilFile(PupilFile::Test1Mark, n, QStringLiteral("  5"));

@@ -1,6 +1,9 @@
 #pragma once
 // A small harness for the in-process timings of ./bench: the median of repeated runs.
+#include <QDir>
 #include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <forms/files.h>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -22,6 +25,22 @@ inline double medianMs(int runs, const std::function<void()>& prepare, const std
     std::sort(times.begin(), times.end());
     return times[times.size() / 2] / 1e6;
 }
+
+// A program folder of Журнал with its data tree, on the disk the programs run from (not a
+// memory file system), since storing a mark is part of what is timed.
+class ProgramFolder {
+public:
+    ProgramFolder() : folder_(QDir::currentPath() + QStringLiteral("/bench-XXXXXX"))
+    {
+        forms::setProgramFolder(folder_.path());
+        for (const char* sub : {"Оценочный лист/Имена", "Тест 1/Оценки", "Тест 2/Оценки", "Quobra"})
+            QDir(folder_.path()).mkpath(QString::fromUtf8(sub));
+        forms::writeValue(forms::dataPath(QStringLiteral("\\Quobra\\Dremp.dat")), QStringLiteral("1"));
+    }
+
+private:
+    QTemporaryDir folder_;
+};
 
 inline void row(const char* what, double ms, const char* target)
 {
