@@ -12,7 +12,12 @@ SpacedLabel::SpacedLabel(QWidget* parent, const QString& name, const QString& ca
 
 void SpacedLabel::paintEvent(QPaintEvent*)
 {
-    QTextLayout layout(text(), font());
+    // Blanks at the very end stand on the last line and would push a centred last
+    // number off its column; where a line wraps, its blanks take no room already.
+    QString shown = text();
+    while (shown.endsWith(QLatin1Char(' ')))
+        shown.chop(1);
+    QTextLayout layout(shown, font());
     QTextOption option(alignment() & Qt::AlignHorizontal_Mask);
     option.setWrapMode(QTextOption::WordWrap);
     layout.setTextOption(option);

@@ -12,14 +12,22 @@ using namespace forms;
 
 namespace {
 
-// Windows-1251 cannot hold every character a keyboard can type; such a name would come
-// back from its file changed, so no name is saved until every one can be.
-void refuseNamesOutsideCodePage(const QStringList& names)
+// A name file holds one line in Windows-1251. A name with a line break in it (pasted
+// from a list) or with a character that code page lacks would come back from its file
+// changed, so no name is saved until every one can be.
+void refuseNamesThatCannotBeStored(const QStringList& names)
 {
     QStringList rows;
-    for (int n = 1; n <= pupilCount; ++n)
-        if (const QString outside = charactersOutsideCodePage(names[n - 1]); !outside.isEmpty())
-            rows << QStringLiteral("строка %1: %2").arg(n).arg(outside);
+    for (int n = 1; n <= pupilCount; ++n) {
+        const QString& name = names[n - 1];
+        QStringList why;
+        if (const QString outside = charactersOutsideCodePage(name); !outside.isEmpty())
+            why << outside;
+        if (name.contains(QLatin1Char('\n')) || name.contains(QLatin1Char('\r')))
+            why << QStringLiteral("перенос строки");
+        if (!why.isEmpty())
+            rows << QStringLiteral("строка %1: %2").arg(n).arg(why.join(QStringLiteral(", ")));
+    }
     if (!rows.isEmpty())
         throw Failure(QStringLiteral("Имена не сохранены: в них есть знаки, которые нельзя сохранить.\n\n%1\n\n"
                                      "Исправьте эти имена и нажмите «Сохранить» ещё раз.")
@@ -47,7 +55,7 @@ void Form2::save()
     QStringList names;
     for (const Row& row : rows_)
         names << row.name->text();
-    refuseNamesOutsideCodePage(names);
+    refuseNamesThatCannotBeStored(names);
     for (int n = 1; n <= pupilCount; ++n)
         writePupilFile(PupilFile::Name, n, names[n - 1]);
 }

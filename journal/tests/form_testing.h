@@ -39,12 +39,15 @@ inline void seedDataTree(const QString& folder)
             writeBytes(folder + "/" + QString::fromUtf8(file).arg(n), "\r\n");
 }
 
-// Text in the code page of the data files, with CR LF, as a pupil file holds it.
-inline QByteArray fileLine(const QString& text)
+// Text in the code page of the data files.
+inline QByteArray windows1251(const QString& text)
 {
     QStringEncoder encode("windows-1251");
-    return QByteArray(encode(text)) + "\r\n";
+    return encode(text);
 }
+
+// As a pupil file holds the text: in its code page, with CR LF.
+inline QByteArray fileLine(const QString& text) { return windows1251(text) + "\r\n"; }
 
 inline void writePupil(PupilFile kind, int pupil, const QString& text)
 {

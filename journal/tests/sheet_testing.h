@@ -6,7 +6,6 @@
 #include "program_forms.h"
 #include "test_sheet.h"
 
-#include <QStringEncoder>
 
 namespace journal::testing {
 
@@ -58,12 +57,6 @@ inline QStringList rightAnswers(QWidget* form)
         typeText(answerBox(form, n), answers[n - 1]);
     }
     return true;
-}
-
-inline QByteArray windows1251(const QString& text)
-{
-    QStringEncoder encode("windows-1251");
-    return encode(text);
 }
 
 } // namespace journal::testing

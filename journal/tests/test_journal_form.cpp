@@ -302,6 +302,15 @@ private slots:
         QCOMPARE(inkIn(664, 690), 0);
         QVERIFY(inkIn(136, 152) > 3);   // "1" beside row 1
         QCOMPARE(inkIn(152, 154), 0);  // and the gap before "2"
+        // "33", the last, stands centred as "32" does: its blanks after it show nothing.
+        auto firstInkColumn = [&](int top) {
+            for (int x = 0; x < 48; ++x)
+                for (int y = top; y < top + 16; ++y)
+                    if (shot.pixelColor(x, y).lightness() < 100)
+                        return x;
+            return -1;
+        };
+        QCOMPARE(firstInkColumn(648), firstInkColumn(632));
         // The picture: its own ground is transparent, the girl's red dress is not.
         QCOMPARE(shot.pixelColor(809, 425), yellow);
         int red = 0;

@@ -2,7 +2,7 @@
 // opening, each file into its own row, the way back to the menu and out of the program,
 // and what stays done when a file cannot be read.
 #include "journal_form.h"
-#include "form_testing.h"
+#include "sheet_testing.h"
 #include "main_menu.h"
 #include "program_forms.h"
 #include "teacher_password.h"
@@ -133,13 +133,17 @@ private slots:
         QVERIFY(forms.menu().isVisible());
         QVERIFY(!journal.isVisible());
 
-        // While the journal is hidden, a test sheet saves a mark and a name file changes.
-        writePupil(PupilFile::Test1Mark, 7, QStringLiteral("  5"));
+        // While the journal is hidden, pupil 7 checks an empty test 1 sheet, a mark file
+        // changes and so does a name file.
+        journal::TestSheet& sheet = openedSheet(forms, 1);
+        QVERIFY(choose(control<QListWidget>(&sheet, "List1"), "7"));
+        QVERIFY(click(control<CommandButton>(&sheet, "Command2")));
+        QVERIFY(click(control<CommandButton>(&sheet, "Command1")));
         writePupil(PupilFile::Test2Mark, 33, QStringLiteral("  2"));
         writePupil(PupilFile::Name, 7, QStringLiteral("Другое имя"));
         openFromTheMenu(forms);
         QVERIFY(journal.isVisible());
-        QCOMPARE(rowOnScreen(&journal, 7).test1->caption(), QStringLiteral("  5"));
+        QCOMPARE(rowOnScreen(&journal, 7).test1->caption(), QStringLiteral("  2"));
         QCOMPARE(rowOnScreen(&journal, 33).test2->caption(), QStringLiteral("  2"));
         QCOMPARE(rowOnScreen(&journal, 7).name->text(), nameOf(7));
     }

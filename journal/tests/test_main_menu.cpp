@@ -5,7 +5,7 @@
 #include "main_menu.h"
 #include "program_forms.h"
 
-#include <QTemporaryDir>
+#include <memory>
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
@@ -14,17 +14,15 @@ using namespace journal::testing;
 class MainMenuTest : public QObject {
     Q_OBJECT
 
-    QTemporaryDir folder;
+    std::unique_ptr<ProgramFolder> folder;
     int endedWith = -1;
 
 private slots:
     void init()
     {
-        QVERIFY(folder.isValid());
-        setProgramFolder(folder.path());
-        seedDataTree(folder.path());
+        // The folder first: it puts a hook of its own in place.
+        folder = std::make_unique<ProgramFolder>();
         endedWith = -1;
-        testing::resetProgramEnded();
         testing::setEndProgramHook([this](int code) { endedWith = code; });
     }
 
@@ -82,16 +80,8 @@ private slots:
     void tabOrderStartsOnTheJournalButton()
     {
         journal::Forms forms;
-        journal::Form1& menu = forms.menu();
-        menu.showForm();
-        QApplication::setActiveWindow(&menu);
-        QVERIFY(QTest::qWaitForWindowActive(&menu));
-        QStringList visited;
-        for (int i = 0; i < 5; ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(visited, (QStringList{"Command1", "Command2", "Command3", "Command4", "Command1"}));
+        forms.menu().showForm();
+        QCOMPARE(tabWalk(&forms.menu(), 5), (QStringList{"Command1", "Command2", "Command3", "Command4", "Command1"}));
     }
 
     void exitEndsTheProgram()
@@ -131,7 +121,7 @@ private slots:
     {
         QFETCH(QByteArray, flag);
         QFETCH(bool, zero);
-        writeBytes(folder.filePath("Quobra/Dremp.dat"), flag);
+        writeBytes(folder->file("Quobra/Dremp.dat"), flag);
         QCOMPARE(journal::Form1::startModeZero(), zero);
         testing::ScriptedDialogs dialogs;
         journal::Forms forms;
@@ -153,11 +143,11 @@ private slots:
     void unreadableFlagGivesTheMenu()
     {
         QFETCH(QString, damage);
-        const QString flag = folder.filePath("Quobra/Dremp.dat");
+        const QString flag = folder->file("Quobra/Dremp.dat");
         if (damage == "file")
             QFile::remove(flag);
         else if (damage == "folder")
-            QDir(folder.filePath("Quobra")).removeRecursively();
+            QDir(folder->file("Quobra")).removeRecursively();
         else
             writeBytes(flag, {});
         testing::ScriptedDialogs dialogs;

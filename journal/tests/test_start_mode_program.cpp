@@ -1,11 +1,12 @@
-// Start mode from the built program itself: Журнал is started as a process on an X server
-// of its own, with a copy of itself beside a temporary data tree, and its windows are
-// looked for from outside, as a pupil would see them.
+// The built program itself, installed into a temporary folder by cmake --install and
+// started as a process on an X server of its own; its windows are looked for from
+// outside, as a pupil would see them.
 #include "form_testing.h"
 
 #include <QElapsedTimer>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 
 using namespace journal::testing;
 
@@ -84,11 +85,12 @@ private slots:
 
     void startMode_data()
     {
-        QTest::addColumn<QByteArray>("flag");
+        QTest::addColumn<QByteArray>("flag"); // empty: no flag file at all
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("notShown");
         QTest::newRow("0: the journal") << QByteArray("0\r\n") << "Журнал" << "Главное меню";
-        QTest::newRow("1: the menu") << QByteArray("1\r\n") << "Главное меню" << "Журнал";
+        QTest::newRow("as installed: the menu") << QByteArray("1\r\n") << "Главное меню" << "Журнал";
+        QTest::newRow("no flag file: the menu") << QByteArray() << "Главное меню" << "Журнал";
     }
 
     void startMode()
@@ -96,15 +98,20 @@ private slots:
         QFETCH(QByteArray, flag);
         QFETCH(QString, shown);
         QFETCH(QString, notShown);
-        ProgramFolder folder;
-        writeBytes(folder.file("Quobra/Dremp.dat"), flag);
-        const QString program = folder.file("Журнал");
-        QVERIFY(QFile::copy(QStringLiteral(JOURNAL_PROGRAM), program));
+        QTemporaryDir prefix;
+        QProcess install;
+        install.start(QStringLiteral(CMAKE_EXECUTABLE), {"--install", QStringLiteral(BUILD_DIR), "--prefix", prefix.path()});
+        QVERIFY(install.waitForFinished(60000) && install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0);
+        const QString flagFile = prefix.filePath("Журнал/Quobra/Dremp.dat");
+        QCOMPARE(readBytes(flagFile), QByteArray("1\r\n"));
+        if (flag.isEmpty())
+            QVERIFY(QFile::remove(flagFile));
+        else
+            writeBytes(flagFile, flag);
 
         QProcess journal;
         journal.setProcessEnvironment(onTheXServer());
-        journal.setProcessChannelMode(QProcess::ForwardedChannels);
-        journal.start(program, {});
+        journal.start(prefix.filePath("Журнал/Журнал"), {});
         QVERIFY(journal.waitForStarted());
         QVERIFY2(waitForWindow(shown), qPrintable(shown + " never showed"));
         QTest::qWait(300);
@@ -112,7 +119,7 @@ private slots:
         QVERIFY(shownWindows(notShown).isEmpty());
         QCOMPARE(journal.state(), QProcess::Running);
 
-        if (flag.startsWith('0')) {
+        if (shown == "Журнал") {
             // "Главное меню" leads to the menu: the journal's client area stands at 148,41
             // (no window manager here), the button's middle at 872,268 inside it.
             QVERIFY(xdotool({"mousemove", "--sync", "1020", "309", "click", "1"}));
@@ -120,8 +127,13 @@ private slots:
             QTest::qWait(300);
             QVERIFY(shownWindows("Журнал").isEmpty());
         }
-        journal.terminate();
+        // The menu's "Выход": its client area at 207,80, the button's middle at 708,40 inside it.
+        QVERIFY(xdotool({"mousemove", "--sync", "915", "120", "click", "1"}));
         QVERIFY(journal.waitForFinished(5000));
+        QCOMPARE(journal.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(journal.exitCode(), 0);
+        const QString errors = QString::fromUtf8(journal.readAllStandardError());
+        QCOMPARE(errors.contains(flagFile + ": файл не найден"), flag.isEmpty());
     }
 };
 

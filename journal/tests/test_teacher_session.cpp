@@ -7,6 +7,7 @@
 #include "program_forms.h"
 #include "teacher_password.h"
 
+#include <QClipboard>
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
@@ -242,6 +243,20 @@ private slots:
         QCOMPARE(allFiles(), before);
         QVERIFY(isUnlocked());
         QCOMPARE(nameBox(3)->text(), QStringLiteral("Анна 😀"));
+    }
+
+    void pastedNameOfTwoLinesIsRefusedWithNoFileWritten()
+    {
+        unlock();
+        QApplication::clipboard()->setText(QStringLiteral("Аня\r\nБоря"));
+        nameBox(4)->setFocus();
+        QTest::keyClick(nameBox(4), Qt::Key_V, Qt::ControlModifier);
+        const QList<QByteArray> before = allFiles();
+        press("Command2");
+        QCOMPARE(dialogs->texts("failure").size(), 1);
+        const QString message = dialogs->texts("failure").first();
+        QVERIFY2(message.contains(QStringLiteral("строка 4: перенос строки")), qPrintable(message));
+        QCOMPARE(allFiles(), before);
     }
 
     void saveStopsAtAFileThatCannotBeWritten()

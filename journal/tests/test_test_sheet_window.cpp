@@ -245,14 +245,7 @@ private slots:
         QFETCH(QStringList, order);
         journal::Forms forms;
         journal::TestSheet& form = openedSheet(forms, test);
-        QApplication::setActiveWindow(&form);
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        QStringList visited;
-        for (int i = 0; i <= order.size(); ++i) {
-            visited << QApplication::focusWidget()->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(visited, order + QStringList{order.first()});
+        QCOMPARE(tabWalk(&form, order.size() + 1), order + QStringList{order.first()});
     }
 
     void grabOfTheEmptySheet_data()
