@@ -99,6 +99,9 @@ QString charactersOutsideCodePage(const QString& text)
 
 void writeValue(const QString& path, const QString& text)
 {
+    // One value a file: a line break inside it would be read back as the first line alone.
+    if (text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')))
+        throw FileError(FileError::Action::Write, path, QStringLiteral("в тексте есть перенос строки"));
     QStringEncoder encode(codePage);
     QByteArray bytes = encode(text);
     if (encode.hasError())

@@ -20,8 +20,8 @@ QString dataPath(const QString& relative);
 QString readItem(const QString& path);
 
 // Replaces the file's content with the text and CR LF, atomically: an interrupted write
-// leaves the old content. Throws FileError when the text has a character that
-// Windows-1251 cannot hold, or the file cannot be written.
+// leaves the old content. Throws FileError when the text holds a line break or a
+// character that Windows-1251 cannot hold, or the file cannot be written.
 void writeValue(const QString& path, const QString& text);
 
 // The characters of the text that Windows-1251 cannot hold, each once, in order.

@@ -136,6 +136,10 @@ private slots:
         put(path, "Old\r\n");
         QVERIFY(failureOf([&] { writeValue(path, QStringLiteral("Zoë 😀 ok")); }).contains(QStringLiteral("😀")));
         QCOMPARE(bytesOf(path), QByteArray("Old\r\n"));
+        for (const QString& broken : {QStringLiteral("Аня\r\nБоря"), QStringLiteral("Аня\nБоря"), QStringLiteral("Аня\r")}) {
+            QCOMPARE(failureOf([&] { writeValue(path, broken); }), QStringLiteral("в тексте есть перенос строки"));
+            QCOMPARE(bytesOf(path), QByteArray("Old\r\n"));
+        }
         QCOMPARE(charactersOutsideCodePage(QStringLiteral("Zoë 😀 ok 😀")), QStringLiteral("ë😀"));
         QCOMPARE(charactersOutsideCodePage(QStringLiteral("Ёжик №1 «да»")), QString());
     }
