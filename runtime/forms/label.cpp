@@ -1,5 +1,6 @@
 #include "label.h"
 
+#include <QHash>
 #include <QPainter>
 #include <QRawFont>
 #include <QTextLayout>
@@ -22,7 +23,7 @@ qint16 bigEndian16(const QByteArray& table, int at)
 // font's own horizontal header. Qt spaces lines by the larger Windows metrics, which the
 // stand-in fonts inflate to make room for their accents: C059 would give a line half as
 // tall again as the Century Schoolbook the forms were made for.
-LineMetrics lineMetrics(const QFont& font)
+LineMetrics measureLines(const QFont& font)
 {
     const QFontMetricsF metrics(font);
     LineMetrics result{metrics.ascent() - ascentExcess(font), metrics.height()};
@@ -38,20 +39,37 @@ LineMetrics lineMetrics(const QFont& font)
     return result;
 }
 
+// Read from the font file once for each font, not at every paint.
+LineMetrics lineMetrics(const QFont& font)
+{
+    static QHash<QString, LineMetrics> measured;
+    const QString key = font.key();
+    auto found = measured.constFind(key);
+    if (found == measured.constEnd())
+        found = measured.insert(key, measureLines(font));
+    return *found;
+}
+
 } // namespace
 
-Label::Label(QWidget* parent, const QString& name, const QString& caption) : QLabel(caption)
+Label::Label(QWidget* parent, const QString& name, const QString& caption) : caption_(caption)
 {
     this->name(parent, name);
-    setTextFormat(Qt::PlainText);
-    setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    setWordWrap(true);
     setFocusPolicy(Qt::NoFocus);
+}
+
+void Label::setCaption(const QString& caption)
+{
+    if (caption == caption_)
+        return;
+    caption_ = caption;
+    update();
 }
 
 Label& Label::centred()
 {
-    setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    alignment_ = Qt::AlignHCenter | Qt::AlignTop;
+    update();
     return *this;
 }
 

@@ -2,6 +2,7 @@
 // failed, and the program runs on with a window.
 #include <forms/forms.h>
 
+#include <QLabel>
 #include <QtTest>
 #include <testing/scripted_dialogs.h>
 
