@@ -121,6 +121,8 @@ private slots:
         QCOMPARE(captions, expected);
         QCOMPARE(box(s)->geometry(), QRect(272, 0, 49, 49));
         QCOMPARE(box(s)->font().pixelSize(), 37);
+        // The sign box keeps a text box's own white on the green step.
+        QCOMPARE(box(s)->palette().color(QPalette::Base), QColor(Qt::white));
         const struct { const char* name; QString caption; QRect place; QColor back; } buttons[] = {
             {s.greater, ">", {520, 8, 49, 41}, {0xFF, 0xFF, 0x00}},
             {s.equal, "=", {520, 64, 49, 41}, {0x80, 0x80, 0xFF}},

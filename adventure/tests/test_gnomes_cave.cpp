@@ -241,6 +241,23 @@ private slots:
         QCOMPARE(errorBox(), QStringList{"0"});
     }
 
+    // Both sentences whole: the descenders of the second line are not cut off at the
+    // label's bottom edge.
+    void congratulationShowsItsSecondLineWhole()
+    {
+        type(rightAnswers);
+        openDoor();
+        auto* congratulation = control<Label>(cave, "Label17");
+        const QImage shot = congratulation->grab().toImage();
+        int lastInkRow = -1;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (const QColor c = shot.pixelColor(x, y); c.red() > 120 && c.green() < 80 && c.blue() < 80)
+                    lastInkRow = y;
+        QVERIFY(lastInkRow > shot.height() / 2);
+        QVERIFY2(lastInkRow < shot.height() - 1, qPrintable(QString::number(lastInkRow)));
+    }
+
     void panels()
     {
         auto* congratulation = control<Label>(cave, "Label17");

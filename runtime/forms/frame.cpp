@@ -9,4 +9,13 @@ Frame::Frame(QWidget* parent, const QString& name, Edge edge)
     setFocusPolicy(Qt::NoFocus);
 }
 
+Frame& Frame::back(quint32 code)
+{
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, color(code));
+    setPalette(palette);
+    setAutoFillBackground(true);
+    return *this;
+}
+
 } // namespace forms

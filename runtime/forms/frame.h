@@ -11,6 +11,9 @@ class Frame : public QFrame, public Control<Frame> {
 public:
     enum Edge { Etched, NoBorder };
     Frame(QWidget* parent, const QString& name, Edge edge = NoBorder);
+
+    // The frame's own colour only: the text boxes and buttons in it keep theirs.
+    Frame& back(quint32 code);
 };
 
 } // namespace forms
