@@ -55,8 +55,15 @@ QFont Font::toQFont() const
 
 int ascentExcess(const QFont& font)
 {
-    const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
-    return qMax(0, QFontMetrics(font).ascent() - qRound(size * 0.96));
+    // Asked at every paint of a label or picture box; a font's metrics never change.
+    static QHash<QString, int> excess;
+    const QString key = font.key();
+    auto found = excess.constFind(key);
+    if (found == excess.constEnd()) {
+        const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
+        found = excess.insert(key, qMax(0, QFontMetrics(font).ascent() - qRound(size * 0.96)));
+    }
+    return *found;
 }
 
 Font defaultFont() { return {"MS Sans Serif", 8.25, Regular}; }
