@@ -19,10 +19,11 @@ export XDG_RUNTIME_DIR=$(mktemp -d)
 
 median() { sort -n | awk '{a[NR]=$1} END {print (NR%2) ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2}'; }
 
-printf '%-10s %12s %12s %7s %7s %12s %12s %7s %7s\n' program "start ms" "bare ms" ratio target "peak MB" "bare MB" ratio target
+# The program's name stands last: a Cyrillic name would shift a padded column.
+printf '%10s %10s %7s %7s %10s %10s %7s %7s  %s\n' "start ms" "bare ms" ratio target "peak MB" "bare MB" ratio target program
 for entry in "$@"; do
   name=${entry%%=*}; program=${entry#*=}
-  [ -x "$program" ] || { printf '%-10s not built\n' "$name"; continue; }
+  [ -x "$program" ] || { printf '%s not built\n' "$name"; continue; }
   : >/tmp/bench-prog.$$; : >/tmp/bench-bare.$$
   for _ in $(seq "$runs"); do
     "$release/benchmarks/map_timer" "$program" >>/tmp/bench-prog.$$
@@ -31,6 +32,6 @@ for entry in "$@"; do
   pt=$(cut -d' ' -f1 </tmp/bench-prog.$$ | median); bt=$(cut -d' ' -f1 </tmp/bench-bare.$$ | median)
   pm=$(cut -d' ' -f2 </tmp/bench-prog.$$ | median); bm=$(cut -d' ' -f2 </tmp/bench-bare.$$ | median)
   awk -v n="$name" -v pt="$pt" -v bt="$bt" -v pm="$pm" -v bm="$bm" 'BEGIN {
-    printf "%-10s %12.1f %12.1f %7.2f %7s %12.1f %12.1f %7.2f %7s\n", n, pt/1000, bt/1000, pt/bt, "1.25", pm/1024, bm/1024, pm/bm, "1.30" }'
+    printf "%10.1f %10.1f %7.2f %7s %10.1f %10.1f %7.2f %7s  %s\n", pt/1000, bt/1000, pt/bt, "<=1.25", pm/1024, bm/1024, pm/bm, "<=1.30", n }'
 done
 rm -f /tmp/bench-prog.$$ /tmp/bench-bare.$$
