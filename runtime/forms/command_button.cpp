@@ -1,5 +1,6 @@
 #include "command_button.h"
 
+#include "caption.h"
 #include "pictures.h"
 #include "program.h"
 
@@ -72,7 +73,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QRect textArea = all.adjusted(4, 4, -4, -4).translated(down ? 1 : 0, down ? 1 : 0);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.setFont(font());
-    painter.drawText(textArea, Qt::AlignCenter | Qt::TextWordWrap, text());
+    drawCaption(painter, textArea, text(), font(), Qt::AlignHCenter, CaptionPlace::Middle);
     if (hasFocus()) {
         QPen dots(Qt::black, 1, Qt::DotLine);
         painter.setPen(dots);
