@@ -63,10 +63,18 @@ QList<MapWatch::Mapped> MapWatch::mapped() const
 std::optional<MapWatch::Mapped> MapWatch::firstMapped(const std::function<bool(const Window&)>& match,
                                                       Clock::time_point since) const
 {
-    std::lock_guard lock(mutex_);
-    for (const Mapped& mapped : mapped_)
-        if (mapped.at >= since && !mapped.vanished && match(mapped.window))
-            return mapped;
+    // The watch reads its events on a thread of its own, so a window another connection
+    // has already seen may still be on its way here.
+    const Clock::time_point deadline = Clock::now() + std::chrono::seconds(5);
+    do {
+        {
+            std::lock_guard lock(mutex_);
+            for (const Mapped& mapped : mapped_)
+                if (mapped.at >= since && !mapped.vanished && match(mapped.window))
+                    return mapped;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    } while (Clock::now() < deadline);
     return std::nullopt;
 }
 

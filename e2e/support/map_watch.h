@@ -26,7 +26,7 @@ public:
 
     bool watching() const { return connection_ != nullptr; }
     QList<Mapped> mapped() const;
-    // The first window mapped after `since` that matches.
+    // The first window mapped after `since` that matches; waits a little for one to come.
     std::optional<Mapped> firstMapped(const std::function<bool(const Window&)>& match, Clock::time_point since) const;
 
 private:

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <fontconfig/fontconfig.h>
 #include <QProcess>
 #include <QStyleFactory>
 
@@ -30,8 +31,11 @@ bool anyFormVisible()
 
 } // namespace
 
-Application::Application(int& argc, char** argv, const QString& programName) : app_(argc, argv)
+Application::Application(int& argc, char** argv, const QString& programName)
+    : fontConfiguration_([] { FcInit(); }), app_(argc, argv)
 {
+    // Qt reads the same configuration when it first needs a font; by then it is there.
+    fontConfiguration_.join();
     QApplication::setApplicationName(programName);
     // The forms end the program themselves; a hidden or closed last window does not.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QString>
 #include <functional>
+#include <thread>
 
 namespace forms {
 
@@ -19,6 +20,10 @@ public:
     int run(Form& startForm);
 
 private:
+    // Reads the system's font configuration while the application connects to its
+    // display: the two take about as long, and the first text box of a start-up form
+    // would otherwise wait for the fonts before its window could appear.
+    std::thread fontConfiguration_;
     QApplication app_;
 };
 
