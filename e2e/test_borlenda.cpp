@@ -2,8 +2,8 @@
 // "  2" and its message, read from the screen; "Выход" ends it with code 0.
 #include "desktop.h"
 #include "installed_set.h"
-#include "skipping.h"
 
+#include <QtTest>
 #include <forms/units.h>
 
 using namespace e2e;
@@ -17,8 +17,7 @@ private slots:
     {
         InstalledSet set;
         QVERIFY2(set.installed(), qPrintable(set.installLog()));
-        if (!InstalledSet::isProgram(set.borlenda()))
-            E2E_SKIP("Borlenda is not in this build yet");
+        QVERIFY2(InstalledSet::isProgram(set.borlenda()), "Borlenda is not installed");
 
         Desktop desktop;
         QVERIFY2(desktop.problem().isEmpty(), qPrintable(desktop.problem()));
@@ -48,5 +47,5 @@ private slots:
     }
 };
 
-E2E_MAIN(BorlendaTest)
+QTEST_MAIN(BorlendaTest)
 #include "test_borlenda.moc"

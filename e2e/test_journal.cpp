@@ -2,8 +2,8 @@
 // file holds the mark; the teacher opens the journal and sees the names and marks.
 #include "desktop.h"
 #include "installed_set.h"
-#include "skipping.h"
 
+#include <QtTest>
 #include <forms/units.h>
 
 using namespace e2e;
@@ -51,8 +51,6 @@ private slots:
     {
         InstalledSet set;
         QVERIFY2(set.installed(), qPrintable(set.installLog()));
-        if (!InstalledSet::programHolds(set.journal(), QStringLiteral("Выбери свой номер")))
-            E2E_SKIP("the test sheets of Журнал are not in this build yet");
         const QString name = QStringLiteral("Аня Соколова");
         QVERIFY(set.writeItem(QStringLiteral("Оценочный лист/Имена/name1.dat"), name));
 
@@ -106,8 +104,6 @@ private slots:
     {
         InstalledSet set;
         QVERIFY2(set.installed(), qPrintable(set.installLog()));
-        if (!InstalledSet::programHolds(set.journal(), QStringLiteral("Активизация")))
-            E2E_SKIP("the journal of Журнал is not in this build yet");
         const QString anya = QStringLiteral("Аня Соколова"), boris = QStringLiteral("Борис Иванов");
         QVERIFY(set.writeItem(QStringLiteral("Оценочный лист/Имена/name1.dat"), anya));
         QVERIFY(set.writeItem(QStringLiteral("Оценочный лист/Имена/name3.dat"), boris));
@@ -156,5 +152,5 @@ private slots:
     }
 };
 
-E2E_MAIN(JournalTest)
+QTEST_MAIN(JournalTest)
 #include "test_journal.moc"

@@ -4,9 +4,9 @@
 // Журнал with code 0.
 #include "desktop.h"
 #include "installed_set.h"
-#include "skipping.h"
 
 #include <QFile>
+#include <QtTest>
 #include <forms/units.h>
 
 using namespace e2e;
@@ -178,5 +178,5 @@ private slots:
     }
 };
 
-E2E_MAIN(LauncherTest)
+QTEST_MAIN(LauncherTest)
 #include "test_launcher.moc"

@@ -3,7 +3,8 @@
 // signpost's exit picture ends the program with code 0.
 #include "desktop.h"
 #include "installed_set.h"
-#include "skipping.h"
+
+#include <QtTest>
 
 using namespace e2e;
 
@@ -32,8 +33,7 @@ private slots:
         QFETCH(Twips, worldExit);
         InstalledSet set;
         QVERIFY2(set.installed(), qPrintable(set.installLog()));
-        if (!InstalledSet::isProgram(set.zelmorin()))
-            E2E_SKIP("Zelmorin is not in this build yet");
+        QVERIFY2(InstalledSet::isProgram(set.zelmorin()), "Zelmorin is not installed");
 
         Desktop desktop;
         QVERIFY2(desktop.problem().isEmpty(), qPrintable(desktop.problem()));
@@ -56,5 +56,5 @@ private slots:
     }
 };
 
-E2E_MAIN(ZelmorinTest)
+QTEST_MAIN(ZelmorinTest)
 #include "test_zelmorin.moc"

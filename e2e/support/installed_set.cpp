@@ -40,14 +40,4 @@ bool InstalledSet::isProgram(const QString& file)
     return info.isFile() && info.isExecutable();
 }
 
-bool InstalledSet::programHolds(const QString& file, const QString& text)
-{
-    QFile program(file);
-    if (!program.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray content = program.readAll();
-    const QByteArray utf16(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
-    return content.contains(utf16) || content.contains(text.toUtf8());
-}
-
 } // namespace e2e

@@ -26,9 +26,6 @@ public:
     QByteArray bytesOf(const QString& relative) const;
 
     static bool isProgram(const QString& file);
-    // Whether a program file holds a text, as a Qt literal (UTF-16) or as UTF-8: how a
-    // case tells that a part of a program has been built into it yet.
-    static bool programHolds(const QString& file, const QString& text);
 
 private:
     QTemporaryDir folder_;
