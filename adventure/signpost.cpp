@@ -13,15 +13,15 @@ namespace {
 
 FormStyle signpostStyle()
 {
-    FormStyle style;
-    style.caption = QStringLiteral("Главное меню");
-    style.left = 585, style.top = 1440, style.width = 18795, style.height = 11340;
-    style.backColor = 0x00375E71;
-    style.picture = QStringLiteral("landscape");
-    style.maximized = true;
-    style.centred = true;
-    style.icon = QStringLiteral("rainbow-icon");
-    return style;
+    return {
+        .caption = QStringLiteral("Главное меню"),
+        .left = 585, .top = 1440, .width = 18795, .height = 11340,
+        .backColor = 0x00375E71,
+        .picture = QStringLiteral("landscape"),
+        .maximized = true,
+        .centred = true,
+        .icon = QStringLiteral("rainbow-icon"),
+    };
 }
 
 } // namespace

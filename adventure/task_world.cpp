@@ -11,17 +11,17 @@ namespace {
 
 FormStyle worldStyle(const WorldWindow& window)
 {
-    FormStyle style;
-    style.caption = window.caption;
-    style.left = window.left, style.top = window.top, style.width = window.width, style.height = window.height;
-    style.backColor = window.backColor;
-    style.picture = window.picture;
-    style.border = Border::ToolWindow;
-    style.maximized = true;
-    style.inTaskbar = false;
-    style.icon = window.icon;
-    style.font = window.font;
-    return style;
+    return {
+        .caption = window.caption,
+        .left = window.left, .top = window.top, .width = window.width, .height = window.height,
+        .backColor = window.backColor,
+        .picture = window.picture,
+        .border = Border::ToolWindow,
+        .maximized = true,
+        .inTaskbar = false,
+        .icon = window.icon,
+        .font = window.font,
+    };
 }
 
 } // namespace

@@ -12,12 +12,12 @@ namespace {
 
 FormStyle journalStyle()
 {
-    FormStyle style;
-    style.caption = QStringLiteral("Журнал");
-    style.left = 2220, style.top = 615, style.width = 14970, style.height = 10560;
-    style.backColor = 0x00C0FFFF;
-    style.icon = QStringLiteral("waving-gnome");
-    return style;
+    return {
+        .caption = QStringLiteral("Журнал"),
+        .left = 2220, .top = 615, .width = 14970, .height = 10560,
+        .backColor = 0x00C0FFFF,
+        .icon = QStringLiteral("waving-gnome"),
+    };
 }
 
 // The mark-cell table: each row's two mark cells and the texts the row starts with.

@@ -14,13 +14,13 @@ namespace {
 
 FormStyle menuStyle()
 {
-    FormStyle style;
-    style.caption = QStringLiteral("Главное меню");
-    style.left = 3105, style.top = 1200, style.width = 11970, style.height = 8130;
-    style.picture = QStringLiteral("menu-forest");
-    style.icon = QStringLiteral("waving-gnome");
-    style.font = schoolbook(12, BoldItalic);
-    return style;
+    return {
+        .caption = QStringLiteral("Главное меню"),
+        .left = 3105, .top = 1200, .width = 11970, .height = 8130,
+        .picture = QStringLiteral("menu-forest"),
+        .icon = QStringLiteral("waving-gnome"),
+        .font = schoolbook(12, BoldItalic),
+    };
 }
 
 } // namespace

@@ -16,13 +16,13 @@ namespace {
 
 FormStyle sheetStyle(const SheetRecord& r)
 {
-    FormStyle style;
-    style.caption = r.caption;
-    style.left = r.window.left, style.top = r.window.top, style.width = r.window.width, style.height = r.window.height;
-    style.backColor = r.backColor;
-    style.icon = QStringLiteral("waving-gnome");
-    style.font = r.formFont;
-    return style;
+    return {
+        .caption = r.caption,
+        .left = r.window.left, .top = r.window.top, .width = r.window.width, .height = r.window.height,
+        .backColor = r.backColor,
+        .icon = QStringLiteral("waving-gnome"),
+        .font = r.formFont,
+    };
 }
 
 template <class C>

@@ -8,11 +8,11 @@ namespace {
 
 FormStyle launcherStyle()
 {
-    FormStyle style;
-    style.caption = QStringLiteral("Form1");
-    style.width = 4680, style.height = 3120;
-    style.icon = QStringLiteral("waving-gnome");
-    return style;
+    return {
+        .caption = QStringLiteral("Form1"),
+        .width = 4680, .height = 3120,
+        .icon = QStringLiteral("waving-gnome"),
+    };
 }
 
 } // namespace

@@ -12,14 +12,14 @@ namespace {
 
 FormStyle sheetStyle()
 {
-    FormStyle style;
-    style.caption = QStringLiteral("Borlenda.");
-    style.left = 1230, style.top = 420, style.width = 15330, style.height = 10515;
-    style.backColor = 0x0080FFFF;
-    style.picture = QStringLiteral("dusk-forest");
-    style.icon = QStringLiteral("waving-gnome");
-    style.font = schoolbook(15.75, BoldItalic);
-    return style;
+    return {
+        .caption = QStringLiteral("Borlenda."),
+        .left = 1230, .top = 420, .width = 15330, .height = 10515,
+        .backColor = 0x0080FFFF,
+        .picture = QStringLiteral("dusk-forest"),
+        .icon = QStringLiteral("waving-gnome"),
+        .font = schoolbook(15.75, BoldItalic),
+    };
 }
 
 QString message(int errors)
