@@ -2,6 +2,7 @@
 // file holds the mark; the teacher opens the journal and sees the names and marks.
 #include "desktop.h"
 #include "installed_set.h"
+#include "journal_menu.h"
 
 #include <QtTest>
 #include <forms/units.h>
@@ -11,9 +12,6 @@ using forms::BoldItalic;
 using forms::schoolbook;
 
 namespace {
-
-const QString menuCaption = QStringLiteral("Главное меню");
-const Twips menuExit{9720, 360, 1815, 495};
 
 struct Journal {
     pid_t pid = -1;
@@ -26,7 +24,7 @@ std::optional<Journal> startThroughTrovask(Desktop& desktop, const InstalledSet&
     const pid_t trovask = desktop.start(set.trovask(), set.prefix());
     if (desktop.processes().waitForExit(trovask, 10000) != 0)
         return std::nullopt;
-    const std::optional<Window> menu = desktop.waitForCaption(menuCaption);
+    const std::optional<Window> menu = desktop.waitForCaption(journal_menu::caption);
     if (!menu)
         return std::nullopt;
     return Journal{static_cast<pid_t>(menu->pid), *menu};
@@ -94,9 +92,9 @@ private slots:
         QVERIFY2(reads(mark, QStringLiteral("  4")), qPrintable(mark.scores));
 
         QVERIFY(desktop.input().click(*sheet, {8280, 8880, 2415, 615})); // the sheet's "Выход"
-        QVERIFY(desktop.waitForCaption(menuCaption, journal->pid));
+        QVERIFY(desktop.waitForCaption(journal_menu::caption, journal->pid));
         QVERIFY(desktop.display().waitUntilHidden(sheet->id));
-        QVERIFY(desktop.input().click(journal->menu, menuExit));
+        QVERIFY(desktop.input().click(journal->menu, journal_menu::exitButton));
         QCOMPARE(desktop.processes().waitForExit(journal->pid, 10000), std::optional<int>(0));
     }
 
@@ -145,9 +143,9 @@ private slots:
         }
 
         QVERIFY(desktop.input().click(*form, {11880, 3720, 2415, 615})); // "Главное меню"
-        QVERIFY(desktop.waitForCaption(menuCaption, journal->pid));
+        QVERIFY(desktop.waitForCaption(journal_menu::caption, journal->pid));
         QVERIFY(desktop.display().waitUntilHidden(form->id));
-        QVERIFY(desktop.input().click(journal->menu, menuExit));
+        QVERIFY(desktop.input().click(journal->menu, journal_menu::exitButton));
         QCOMPARE(desktop.processes().waitForExit(journal->pid, 10000), std::optional<int>(0));
     }
 };

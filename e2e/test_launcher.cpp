@@ -4,6 +4,7 @@
 // Журнал with code 0.
 #include "desktop.h"
 #include "installed_set.h"
+#include "journal_menu.h"
 
 #include <QFile>
 #include <QtTest>
@@ -14,12 +15,6 @@ using forms::BoldItalic;
 using forms::schoolbook;
 
 namespace {
-
-const QString menuCaption = QStringLiteral("Главное меню");
-const Twips menuClientArea{3105, 1200, 11970, 8130};
-const Twips exitButton{9720, 360, 1815, 495}; // "Выход" on the main menu
-const QColor exitGreen(0x80, 0xFF, 0x80);
-const Twips journalButtonPlace{5160, 6960, 2895, 855};
 
 double millisecondsBetween(MapWatch::Clock::time_point from, MapWatch::Clock::time_point to)
 {
@@ -62,20 +57,20 @@ private slots:
         QVERIFY2(desktop.problem().isEmpty(), qPrintable(desktop.problem()));
 
         const pid_t journal = desktop.start(set.journal(), set.prefix() + QStringLiteral("/Журнал"));
-        const std::optional<Window> menu = desktop.waitForCaption(menuCaption, journal);
+        const std::optional<Window> menu = desktop.waitForCaption(journal_menu::caption, journal);
         QVERIFY2(menu, "the main menu of Журнал did not appear");
-        QCOMPARE(menu->title, menuCaption); // what a window manager shows in the title bar
-        QCOMPARE(menu->geometry, menuClientArea.pixels());
-        QVERIFY2(desktop.display().waitForColour(menu->id, exitButton.pixels().topLeft() + QPoint(6, 6), exitGreen),
+        QCOMPARE(menu->title, journal_menu::caption); // what a window manager shows in the title bar
+        QCOMPARE(menu->geometry, journal_menu::clientArea.pixels());
+        QVERIFY2(desktop.display().waitForColour(menu->id, journal_menu::exitButton.pixels().topLeft() + QPoint(6, 6), journal_menu::exitGreen),
                  "the main menu shows no light green \"Выход\" at its place");
         keepGrab(desktop.display().grab(menu->id, QRect(QPoint(0, 0), menu->geometry.size())), "e2e-journal-menu");
         const QStringList captions{QStringLiteral("Журнал"), QStringLiteral("Выход"), QStringLiteral("Задание 1"),
                                    QStringLiteral("Задание 2")};
         const Reading journalButton = desktop.waitToRead(
-            *menu, journalButtonPlace, 4, schoolbook(20.25, BoldItalic).toQFont(), captions, QStringLiteral("Журнал"));
+            *menu, journal_menu::journalButton, 4, schoolbook(20.25, BoldItalic).toQFont(), captions, QStringLiteral("Журнал"));
         QVERIFY2(reads(journalButton, QStringLiteral("Журнал")), qPrintable(journalButton.scores));
 
-        QVERIFY(desktop.input().click(*menu, exitButton));
+        QVERIFY(desktop.input().click(*menu, journal_menu::exitButton));
         const std::optional<int> code = desktop.processes().waitForExit(journal, 10000);
         QVERIFY2(code, "Журнал did not end on \"Выход\"");
         QCOMPARE(*code, 0);
@@ -113,7 +108,7 @@ private slots:
         QList<qint64> launchers;
         QList<Window> menus;
         auto isNewMenu = [&](const Window& window) {
-            return window.caption == menuCaption &&
+            return window.caption == journal_menu::caption &&
                    std::none_of(menus.begin(), menus.end(), [&](const Window& m) { return m.id == window.id; });
         };
 
@@ -141,7 +136,7 @@ private slots:
             QVERIFY2(menu, "no main menu of Журнал appeared");
             QVERIFY(menu->pid != trovask);
             QCOMPARE(Processes::programOf(menu->pid), QFileInfo(set.journal()).canonicalFilePath());
-            QCOMPARE(menu->geometry, menuClientArea.pixels());
+            QCOMPARE(menu->geometry, journal_menu::clientArea.pixels());
             menus << *menu;
             const std::optional<MapWatch::Mapped> mapped =
                 desktop.maps().firstMapped([&](const Window& window) { return window.id == menu->id; }, started);
@@ -158,7 +153,7 @@ private slots:
             QVERIFY2(window.caption != QStringLiteral("Form1"), "the launcher's form was shown");
             if (journalPresent) {
                 QVERIFY2(!launchers.contains(window.pid), qPrintable("Trovask showed a window: " + window.caption));
-                QCOMPARE(window.caption, menuCaption);
+                QCOMPARE(window.caption, journal_menu::caption);
             } else {
                 QVERIFY2(launchers.contains(window.pid) && window.dialog,
                          qPrintable("a window other than the message box: " + window.caption));
@@ -169,7 +164,7 @@ private slots:
 
         // The latest menu lies on top; each "Выход" ends its own Журнал.
         for (auto menu = menus.crbegin(); menu != menus.crend(); ++menu) {
-            QVERIFY(desktop.input().click(*menu, exitButton));
+            QVERIFY(desktop.input().click(*menu, journal_menu::exitButton));
             const std::optional<int> code = desktop.processes().waitForExit(menu->pid, 10000);
             QVERIFY2(code, "Журнал did not end on \"Выход\"");
             QCOMPARE(*code, 0);
