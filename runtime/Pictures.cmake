@@ -1,7 +1,12 @@
-# Renders a program's SVG pictures at build time and compiles their ready pixels into the
+# Renders a program's SVG pictures at build time and embeds their ready pixels in the
 # program, uncompressed, as ":/pictures/<name>.pic" (read with forms::picture("<name>")),
 # so that nothing is parsed or decoded at start. ICONS are rendered at 16, 32 and 48
 # pixels as "<name>-<size>".
+#
+# The pixels go through rcc's two passes: the compiler sees only a placeholder array, and
+# rcc writes the data into the compiled object, so no compiler reads megabytes of C++. The
+# object is linked into every program and test that links the target, whole, so that its
+# resources register at start even though nothing refers to them by name.
 function(forms_add_pictures target)
   cmake_parse_arguments(ARG "" "" "PICTURES;ICONS" ${ARGN})
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/pictures")
@@ -26,6 +31,16 @@ function(forms_add_pictures target)
       list(APPEND pictures "${pic}")
     endforeach()
   endforeach()
-  qt_add_resources(${target} "${target}_pictures" PREFIX "/pictures" BASE "${out_dir}" FILES ${pictures}
-    OPTIONS --no-compress)
+
+  set(qrc "<RCC>\n  <qresource prefix=\"/pictures\">\n")
+  foreach(pic IN LISTS pictures)
+    get_filename_component(file "${pic}" NAME)
+    string(APPEND qrc "    <file>${file}</file>\n")
+  endforeach()
+  string(APPEND qrc "  </qresource>\n</RCC>\n")
+  file(CONFIGURE OUTPUT "${out_dir}/${target}_pictures.qrc" CONTENT "${qrc}")
+  qt_add_big_resources(object "${out_dir}/${target}_pictures.qrc" OPTIONS --no-compress)
+  add_custom_target(${target}_pictures DEPENDS ${object})
+  add_dependencies(${target} ${target}_pictures)
+  target_link_libraries(${target} INTERFACE "${object}")
 endfunction()
