@@ -10,13 +10,14 @@
 function(forms_add_pictures target)
   cmake_parse_arguments(ARG "" "" "PICTURES;ICONS" ${ARGN})
   set(out_dir "${CMAKE_CURRENT_BINARY_DIR}/pictures")
+  set(render ${CMAKE_COMMAND} -E env "XDG_RUNTIME_DIR=${FORMS_RUNTIME_DIR}" $<TARGET_FILE:render_picture>)
   set(pictures)
   foreach(svg IN LISTS ARG_PICTURES)
     get_filename_component(name "${svg}" NAME_WE)
     get_filename_component(src "${svg}" ABSOLUTE)
     set(pic "${out_dir}/${name}.pic")
     add_custom_command(OUTPUT "${pic}"
-      COMMAND render_picture "${src}" "${pic}"
+      COMMAND ${render} "${src}" "${pic}"
       DEPENDS render_picture "${src}" VERBATIM)
     list(APPEND pictures "${pic}")
   endforeach()
@@ -26,7 +27,7 @@ function(forms_add_pictures target)
     foreach(size 16 32 48)
       set(pic "${out_dir}/${name}-${size}.pic")
       add_custom_command(OUTPUT "${pic}"
-        COMMAND render_picture "${src}" "${pic}" ${size}
+        COMMAND ${render} "${src}" "${pic}" ${size}
         DEPENDS render_picture "${src}" VERBATIM)
       list(APPEND pictures "${pic}")
     endforeach()

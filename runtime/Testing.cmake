@@ -5,6 +5,6 @@ function(forms_add_test name)
   target_link_libraries(${name} PRIVATE ${ARG_LIBRARIES} forms_testing Qt6::Test)
   add_test(NAME ${name} COMMAND ${name})
   set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;XDG_RUNTIME_DIR=${CMAKE_BINARY_DIR}/xdg-runtime"
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;QT_QPA_FONTDIR=/usr/share/fonts;XDG_RUNTIME_DIR=${FORMS_RUNTIME_DIR}"
     TIMEOUT 120)
 endfunction()
