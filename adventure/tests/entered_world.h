@@ -17,7 +17,7 @@ public:
         forms::testing::setEndProgramHook([](int) {});
         forms_ = std::make_unique<adventure::Forms>();
         forms_->menu().showForm();
-        clickOn(control(&forms_->menu(), arrow));
+        QVERIFY(click(control(&forms_->menu(), arrow)));
     }
     void end() { forms_.reset(); }
     adventure::Forms& forms() { return *forms_; }

@@ -36,11 +36,11 @@ class DungeonTest : public QObject {
     {
         for (int i = 0; i < 4; ++i) {
             box(i)->clear();
-            typeInto(box(i), row[i]);
+            typeText(box(i), row[i]);
         }
     }
 
-    void pressCheck() { clickOn(part("Command2")); }
+    [[nodiscard]] bool pressCheck() { return click(part("Command2")); }
 
 private slots:
     void init()
@@ -118,7 +118,7 @@ private slots:
         QFETCH(QStringList, row);
         QFETCH(bool, right);
         type(row);
-        pressCheck();
+        QVERIFY(pressCheck());
         QCOMPARE(message(), QStringList{right ? QStringLiteral("Спасибо! Ты молодец!") : QStringLiteral("Есть ошибки!")});
         QCOMPARE(markShown(), right);
         for (int i = 0; i < 4; ++i)
@@ -128,26 +128,26 @@ private slots:
     void repeatedCheckPrintsOnce()
     {
         type({"5", "*", "3", "15"});
-        pressCheck();
-        pressCheck();
+        QVERIFY(pressCheck());
+        QVERIFY(pressCheck());
         QCOMPARE(message(), QStringList{QStringLiteral("Спасибо! Ты молодец!")});
         type({"5", "*", "3", "16"});
-        pressCheck();
-        pressCheck();
+        QVERIFY(pressCheck());
+        QVERIFY(pressCheck());
         QCOMPARE(message(), QStringList{QStringLiteral("Есть ошибки!")});
     }
 
     void theRedFiveStays()
     {
         type({"5", "*", "3", "15"});
-        pressCheck();
+        QVERIFY(pressCheck());
         box(3)->selectAll();
-        typeInto(box(3), "20");
-        pressCheck();
+        typeText(box(3), "20");
+        QVERIFY(pressCheck());
         QCOMPARE(message(), QStringList{QStringLiteral("Есть ошибки!")});
         QVERIFY(markShown());
-        clickOn(part("Image17"));
-        clickOn(control(&world.forms().menu(), "Image3"));
+        QVERIFY(click(part("Image17")));
+        QVERIFY(click(control(&world.forms().menu(), "Image3")));
         QVERIFY(markShown());
         QCOMPARE(message(), QStringList{QStringLiteral("Есть ошибки!")});
         QCOMPARE(box(3)->text(), QStringLiteral("20"));
@@ -156,7 +156,7 @@ private slots:
 
     void tabOrder()
     {
-        activate(dungeon);
+        QVERIFY(activate(dungeon));
         QStringList visited;
         for (int i = 0; i < 7; ++i) {
             visited << QApplication::focusWidget()->objectName();
@@ -178,7 +178,7 @@ private slots:
         QCOMPARE(dragon.pixelColor(messageSpot), QColor(0xD9, 0xD9, 0xD9));
 
         type({"5", "*", "3", "15"});
-        pressCheck();
+        QVERIFY(pressCheck());
         const QImage solved = grabbed(dungeon, "zelmorin-dungeon-solved");
         QVERIFY(redPixels(solved, markPlace) > 1000);
         QVERIFY(redPixels(solved, messagePlace) > 100);

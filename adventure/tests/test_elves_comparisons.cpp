@@ -60,9 +60,9 @@ class ElvesTest : public QObject {
     void reach(int step)
     {
         for (int i = 0; i < step; ++i) {
-            clickOn(part(buttonFor(steps[i], steps[i].right)));
-            clickOn(part(steps[i].check));
-            clickOn(part(steps[i].more));
+            QVERIFY(click(part(buttonFor(steps[i], steps[i].right))));
+            QVERIFY(click(part(steps[i].check)));
+            QVERIFY(click(part(steps[i].more)));
         }
         QCOMPARE(visibleFrames(), QStringList{steps[step].frame});
     }
@@ -154,18 +154,18 @@ private slots:
         QFETCH(bool, typed);
         reach(step);
         const Step& s = steps[step];
-        clickOn(part(s.right == "=" ? s.less : s.equal));
-        clickOn(part(s.check));
+        QVERIFY(click(part(s.right == "=" ? s.less : s.equal)));
+        QVERIFY(click(part(s.check)));
         QVERIFY(hintShown());
         if (typed) {
             box(s)->clear();
             box(s)->setFocus();
-            typeInto(box(s), s.right);
+            typeText(box(s), s.right);
         } else {
-            clickOn(part(buttonFor(s, s.right)));
+            QVERIFY(click(part(buttonFor(s, s.right))));
         }
         QCOMPARE(box(s)->text(), s.right);
-        clickOn(part(s.check));
+        QVERIFY(click(part(s.check)));
         QCOMPARE(visibleFrames(), QStringList{s.next});
         QVERIFY(!hintShown());
         // The sign stays in its box, hidden with its step.
@@ -188,8 +188,8 @@ private slots:
         QFETCH(QString, sign);
         reach(step);
         const Step& s = steps[step];
-        clickOn(part(buttonFor(s, sign)));
-        clickOn(part(s.check));
+        QVERIFY(click(part(buttonFor(s, sign))));
+        QVERIFY(click(part(s.check)));
         QCOMPARE(visibleFrames(), QStringList{s.frame});
         QVERIFY(hintShown());
     }
@@ -216,13 +216,13 @@ private slots:
         reach(step);
         const Step& s = steps[step];
         if (hintBefore) {
-            clickOn(part(s.right == ">" ? s.less : s.greater));
-            clickOn(part(s.check));
+            QVERIFY(click(part(s.right == ">" ? s.less : s.greater)));
+            QVERIFY(click(part(s.check)));
         }
         box(s)->clear();
         box(s)->setFocus();
-        typeInto(box(s), text);
-        clickOn(part(s.check));
+        typeText(box(s), text);
+        QVERIFY(click(part(s.check)));
         QCOMPARE(visibleFrames(), QStringList{s.frame});
         QCOMPARE(hintShown(), hintBefore);
         QCOMPARE(box(s)->text(), text);
@@ -231,13 +231,13 @@ private slots:
     void twoButtonClicksLeaveOneSign()
     {
         const Step& s = steps[0];
-        typeInto(box(s), "abc");
-        clickOn(part(s.greater));
-        clickOn(part(s.less));
+        typeText(box(s), "abc");
+        QVERIFY(click(part(s.greater)));
+        QVERIFY(click(part(s.less)));
         QCOMPARE(box(s)->text(), QStringLiteral("<"));
         // A sign button checks nothing.
         QCOMPARE(visibleFrames(), QStringList{"Frame1"});
-        clickOn(part(s.equal));
+        QVERIFY(click(part(s.equal)));
         QCOMPARE(box(s)->text(), QStringLiteral("="));
         QVERIFY(!hintShown());
     }
@@ -254,16 +254,17 @@ private slots:
         QFETCH(int, step);
         reach(step);
         const Step& s = steps[step];
-        clickOn(part(s.less));
-        clickOn(part(s.check));
-        clickOn(part(buttonFor(s, s.right)));
-        clickOn(part(s.check));
+        // A wrong sign first: the hint does not keep the pupil from the next step.
+        QVERIFY(click(part(s.right == "<" ? s.greater : s.less)));
+        QVERIFY(click(part(s.check)));
+        QVERIFY(click(part(buttonFor(s, s.right))));
+        QVERIFY(click(part(s.check)));
         QCOMPARE(visibleFrames(), QStringList{s.next});
         auto* more = control<CommandButton>(elves, s.more);
         QCOMPARE(more->caption(), QStringLiteral("Ещё"));
         QCOMPARE(more->palette().color(QPalette::Button), QColor(0x00, 0xFF, 0x00));
         QCOMPARE(more->geometry(), QRect(432, 8, 137, 41));
-        clickOn(more);
+        QVERIFY(click(more));
         QCOMPARE(visibleFrames(), QStringList{steps[step + 1].frame});
         QVERIFY(!hintShown());
     }
@@ -271,15 +272,15 @@ private slots:
     void finalStepStays()
     {
         reach(3);
-        clickOn(part(steps[3].greater));
-        clickOn(part(steps[3].check));
+        QVERIFY(click(part(steps[3].greater)));
+        QVERIFY(click(part(steps[3].check)));
         QCOMPARE(visibleFrames(), QStringList{"Frame8"});
         QVERIFY(!hintShown());
         // Nothing on the step answers: a click anywhere on it changes nothing.
         clickAt(elves, middleOf(part("Frame8")));
         QCOMPARE(visibleFrames(), QStringList{"Frame8"});
-        clickOn(part("Image17"));
-        clickOn(control(&world.forms().menu(), "Image4"));
+        QVERIFY(click(part("Image17")));
+        QVERIFY(click(control(&world.forms().menu(), "Image4")));
         QCOMPARE(visibleFrames(), QStringList{"Frame8"});
     }
 
@@ -287,12 +288,12 @@ private slots:
     {
         reach(2);
         const Step& s = steps[2];
-        clickOn(part(s.greater));
-        clickOn(part(s.check));
+        QVERIFY(click(part(s.greater)));
+        QVERIFY(click(part(s.check)));
         QVERIFY(hintShown());
-        clickOn(part("Image17"));
+        QVERIFY(click(part("Image17")));
         QVERIFY(!elves->isVisible());
-        clickOn(control(&world.forms().menu(), "Image4"));
+        QVERIFY(click(control(&world.forms().menu(), "Image4")));
         QCOMPARE(visibleFrames(), QStringList{s.frame});
         QVERIFY(hintShown());
         QCOMPARE(box(s)->text(), QStringLiteral(">"));
@@ -313,7 +314,7 @@ private slots:
     {
         QFETCH(int, step);
         QFETCH(QStringList, order);
-        activate(elves);
+        QVERIFY(activate(elves));
         reach(step);
         part(order.first().toUtf8())->setFocus();
         QStringList visited;
@@ -326,9 +327,9 @@ private slots:
 
     void praiseTabOrderHoldsOnlyMore()
     {
-        activate(elves);
-        clickOn(part("Command4"));
-        clickOn(part("Command1"));
+        QVERIFY(activate(elves));
+        QVERIFY(click(part("Command4")));
+        QVERIFY(click(part("Command1")));
         part("Command12")->setFocus();
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), part("Command12"));
@@ -337,12 +338,12 @@ private slots:
     // The pupil goes through the whole world by the keyboard: the focus moves on with the steps.
     void keyboardAlone()
     {
-        activate(elves);
+        QVERIFY(activate(elves));
         for (int i = 0; i < 4; ++i) {
             const Step& s = steps[i];
             for (int n = 0; n < 6 && QApplication::focusWidget() != box(s); ++n)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            typeInto(box(s), s.right);
+            typeText(box(s), s.right);
             for (int n = 0; n < 6 && QApplication::focusWidget() != part(s.check); ++n)
                 QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
@@ -366,20 +367,20 @@ private slots:
         QCOMPARE(shot.pixelColor(frameSpot), QColor(0x99, 0xFF, 0x99));
         QCOMPARE(shot.pixelColor(1500, 300), QColor(0x00, 0x40, 0x00));
         QCOMPARE(shot.pixelColor(5, 5), forest.pixelColor(5, 5));
-        clickOn(part("Command3"));
-        clickOn(part("Command1"));
+        QVERIFY(click(part("Command3")));
+        QVERIFY(click(part("Command1")));
         shot = grabbed(elves, "zelmorin-elves-step1-hint");
         const QRect hintPlace(240, 360, 356, 106);
         QVERIFY(shot.copy(hintPlace) != forest.copy(hintPlace).convertToFormat(shot.format()));
         int step = 1;
         for (int i = 0; i < 4; ++i) {
-            clickOn(part(buttonFor(steps[i], steps[i].right)));
-            clickOn(part(steps[i].check));
+            QVERIFY(click(part(buttonFor(steps[i], steps[i].right))));
+            QVERIFY(click(part(steps[i].check)));
             shot = grabbed(elves, QStringLiteral("zelmorin-elves-step%1").arg(++step));
             QCOMPARE(shot.copy(hintPlace.adjusted(0, 60, 0, 0)),
                      forest.copy(hintPlace.adjusted(0, 60, 0, 0)).convertToFormat(shot.format()));
             if (steps[i].more) {
-                clickOn(part(steps[i].more));
+                QVERIFY(click(part(steps[i].more)));
                 shot = grabbed(elves, QStringLiteral("zelmorin-elves-step%1").arg(++step));
                 QCOMPARE(shot.pixelColor(frameSpot), QColor(0x99, 0xFF, 0x99));
             }

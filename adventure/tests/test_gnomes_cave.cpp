@@ -31,11 +31,11 @@ class CaveTest : public QObject {
     {
         for (int i = 0; i < 14; ++i) {
             box(i)->clear();
-            typeInto(box(i), answers[i]);
+            typeText(box(i), answers[i]);
         }
     }
 
-    void openDoor() { clickOn(part("Command1")); }
+    [[nodiscard]] bool openDoor() { return click(part("Command1")); }
 
     void verifyState(Cave state)
     {
@@ -135,7 +135,7 @@ private slots:
         QFETCH(int, errors);
         QFETCH(Cave, state);
         type(answers);
-        openDoor();
+        QVERIFY(openDoor());
         QCOMPARE(errorBox(), QStringList{QString::number(errors)});
         verifyState(state);
         for (int i = 0; i < 14; ++i)
@@ -148,8 +148,8 @@ private slots:
         answers[2] = "35";
         answers[9] = "";
         type(answers);
-        openDoor();
-        openDoor();
+        QVERIFY(openDoor());
+        QVERIFY(openDoor());
         QCOMPARE(errorBox(), QStringList{"2"});
         verifyState(Cave::Failed);
     }
@@ -159,15 +159,15 @@ private slots:
         QStringList answers = rightAnswers;
         answers[6] = "12";
         type(answers);
-        openDoor();
-        clickOn(part("Command2"));
+        QVERIFY(openDoor());
+        QVERIFY(click(part("Command2")));
         verifyState(Cave::Closed);
         QVERIFY(errorBox().isEmpty());
         for (int i = 0; i < 14; ++i)
             QVERIFY2(box(i)->text().isEmpty(), qPrintable(boxName(i)));
         // And the cave opens as at the start.
         type(rightAnswers);
-        openDoor();
+        QVERIFY(openDoor());
         verifyState(Cave::Open);
     }
 
@@ -181,12 +181,12 @@ private slots:
     void tabWalksTheBoxesInCheckOrder()
     {
         QFETCH(bool, failedFirst);
-        activate(cave);
+        QVERIFY(activate(cave));
         QStringList expected{"Command1"};
         for (int i = 0; i < 14; ++i)
             expected << boxName(i);
         if (failedFirst) {
-            openDoor();
+            QVERIFY(openDoor());
             verifyState(Cave::Failed);
             expected << "Command2";
         }
@@ -202,24 +202,24 @@ private slots:
 
     void coveredBoxesCorrectedByKeyboardOpenTheDoor()
     {
-        activate(cave);
+        QVERIFY(activate(cave));
         QStringList answers = rightAnswers;
         answers[3] = "11";
         answers[10] = "";
         type(answers);
-        openDoor();
+        QVERIFY(openDoor());
         verifyState(Cave::Failed);
         part("Command1")->setFocus();
         for (int step = 0; step < 4; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box(3));
         box(3)->selectAll();
-        typeInto(box(3), "12");
+        typeText(box(3), "12");
         for (int step = 0; step < 7; ++step)
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         QCOMPARE(QApplication::focusWidget(), box(10));
-        typeInto(box(10), "16");
-        openDoor();
+        typeText(box(10), "16");
+        QVERIFY(openDoor());
         QCOMPARE(errorBox(), QStringList{"0"});
         verifyState(Cave::Open);
     }
@@ -227,15 +227,15 @@ private slots:
     void openDoorStaysOpen()
     {
         type(rightAnswers);
-        openDoor();
+        QVERIFY(openDoor());
         verifyState(Cave::Open);
         // Where the check button was, nothing answers any more.
         const QPoint buttonPlace = middleOf(part("Command1"));
         clickAt(cave, buttonPlace);
         verifyState(Cave::Open);
-        clickOn(part("Image9"));
+        QVERIFY(click(part("Image9")));
         QVERIFY(!cave->isVisible());
-        clickOn(control(&world.forms().menu(), "Image2"));
+        QVERIFY(click(control(&world.forms().menu(), "Image2")));
         QVERIFY(cave->isVisible());
         verifyState(Cave::Open);
         QCOMPARE(errorBox(), QStringList{"0"});
@@ -246,7 +246,7 @@ private slots:
     void congratulationShowsItsSecondLineWhole()
     {
         type(rightAnswers);
-        openDoor();
+        QVERIFY(openDoor());
         auto* congratulation = control<Label>(cave, "Label17");
         const QImage shot = congratulation->grab().toImage();
         int lastInkRow = -1;
@@ -292,13 +292,13 @@ private slots:
         QStringList answers = rightAnswers;
         answers[0] = "27";
         type(answers);
-        openDoor();
+        QVERIFY(openDoor());
         const QImage failed = grabbed(cave, "zelmorin-cave-failed");
         QCOMPARE(failed.pixelColor(failurePanel), QColor(0xC0, 0xC0, 0xFF));
         QCOMPARE(failed.pixelColor(twips(4800 + 1800 + 100, 2520 + 3840 + 100)), QColor(0xFF, 0xC0, 0xC0));
 
         type(rightAnswers);
-        openDoor();
+        QVERIFY(openDoor());
         const QImage open = grabbed(cave, "zelmorin-cave-open");
         QCOMPARE(open.pixelColor(congratulationPanel), QColor(0xFF, 0xFF, 0x80));
         // The archway's light shows where the tiles stood, the chest in it.

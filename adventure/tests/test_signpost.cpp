@@ -143,7 +143,7 @@ private slots:
         QFETCH(QString, caption);
         adventure::Forms forms;
         forms.menu().showForm();
-        clickOn(control(&forms.menu(), arrow.toUtf8()));
+        QVERIFY(click(control(&forms.menu(), arrow.toUtf8())));
         QCOMPARE(visibleForms(), QStringList{caption});
         QCOMPARE(endedWith, -1);
     }
@@ -189,12 +189,12 @@ private slots:
         QFETCH(QRect, place);
         adventure::Forms forms;
         forms.menu().showForm();
-        clickOn(control(&forms.menu(), arrow.toUtf8()));
+        QVERIFY(click(control(&forms.menu(), arrow.toUtf8())));
         QWidget* world = shownWorld(forms);
         QVERIFY(world);
         auto* picture = control<Image>(world, exit.toUtf8());
         QCOMPARE(picture->geometry(), place);
-        clickOn(picture);
+        QVERIFY(click(picture));
         QVERIFY(!world->isVisible());
         QCOMPARE(visibleForms(), QStringList{QStringLiteral("Главное меню")});
         QCOMPARE(endedWith, -1);
@@ -219,7 +219,7 @@ private slots:
         QFETCH(QPoint, strip);
         adventure::Forms forms;
         forms.menu().showForm();
-        clickOn(control(&forms.menu(), arrow.toUtf8()));
+        QVERIFY(click(control(&forms.menu(), arrow.toUtf8())));
         Form& world = arrow == "Image3" ? static_cast<Form&>(forms.dungeon()) : forms.elves();
         auto* exitWord = control<Label>(&world, label.toUtf8());
         QCOMPARE(exitWord->caption(), QStringLiteral("    Выход"));
@@ -238,16 +238,16 @@ private slots:
     {
         adventure::Forms forms;
         forms.menu().showForm();
-        clickOn(control(&forms.menu(), "Image2"));
+        QVERIFY(click(control(&forms.menu(), "Image2")));
         adventure::Form2* cave = &forms.cave();
-        activate(cave);
+        QVERIFY(activate(cave));
         auto* first = control<TextBox>(cave, "Text1");
         first->setFocus();
-        typeInto(first, "28");
-        clickOn(control(cave, "Image9"));
-        clickOn(control(&forms.menu(), "Image3"));
-        clickOn(control(&forms.dungeon(), "Image17"));
-        clickOn(control(&forms.menu(), "Image2"));
+        typeText(first, "28");
+        QVERIFY(click(control(cave, "Image9")));
+        QVERIFY(click(control(&forms.menu(), "Image3")));
+        QVERIFY(click(control(&forms.dungeon(), "Image17")));
+        QVERIFY(click(control(&forms.menu(), "Image2")));
         QCOMPARE(&forms.cave(), cave);
         QVERIFY(cave->isVisible());
         QCOMPARE(control<TextBox>(cave, "Text1")->text(), QStringLiteral("28"));
@@ -260,14 +260,14 @@ private slots:
         const struct { const char* arrow; const char* exit; } worlds[] = {
             {"Image4", "Image17"}, {"Image2", "Image9"}, {"Image3", "Image17"}};
         for (const auto& w : worlds) {
-            clickOn(control(&forms.menu(), w.arrow));
+            QVERIFY(click(control(&forms.menu(), w.arrow)));
             QCOMPARE(endedWith, -1);
             QWidget* shown = shownWorld(forms);
             QVERIFY(shown);
-            clickOn(control(shown, w.exit));
+            QVERIFY(click(control(shown, w.exit)));
         }
         QCOMPARE(visibleForms(), QStringList{QStringLiteral("Главное меню")});
-        clickOn(control(&forms.menu(), "Image9"));
+        QVERIFY(click(control(&forms.menu(), "Image9")));
         QCOMPARE(endedWith, 0);
         QVERIFY(!forms.cave().isVisible() && !forms.dungeon().isVisible() && !forms.elves().isVisible());
     }
@@ -276,8 +276,8 @@ private slots:
     {
         adventure::Forms forms;
         forms.menu().showForm();
-        clickOn(control(&forms.menu(), "Image2"));
-        clickOn(control(&forms.cave(), "Image9"));
+        QVERIFY(click(control(&forms.menu(), "Image2")));
+        QVERIFY(click(control(&forms.cave(), "Image9")));
         forms.menu().close();
         QCOMPARE(endedWith, 0);
     }
@@ -290,7 +290,7 @@ private slots:
         QFETCH(QString, caption);
         adventure::Forms forms;
         forms.menu().showForm();
-        clickOn(control(&forms.menu(), arrow.toUtf8()));
+        QVERIFY(click(control(&forms.menu(), arrow.toUtf8())));
         world(forms, caption).close();
         QCOMPARE(visibleForms(), QStringList{QStringLiteral("Главное меню")});
         QCOMPARE(endedWith, -1);

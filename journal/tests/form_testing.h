@@ -1,19 +1,21 @@
 #pragma once
-// What the tests of Журнал's forms share: a program folder with the data tree, controls
-// found by their table names, and clicks where a person would click.
+// What the tests of Журнал's forms share: a program folder with the data tree and the
+// pupil files in their code page; the forms are driven through the runtime's driver.
 #include "pupil_files.h"
 
 #include <forms/forms.h>
+#include <testing/form_driver.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
 #include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QtTest>
 
 namespace journal::testing {
+
+using namespace forms::testing;
 
 inline void writeBytes(const QString& path, const QByteArray& bytes)
 {
@@ -75,84 +77,5 @@ public:
 private:
     QTemporaryDir dir_;
 };
-
-template <class T>
-T* control(QWidget* form, const QString& name)
-{
-    T* found = form->findChild<T*>(name);
-    if (!found)
-        qFatal("no control %s on %s", qPrintable(name), qPrintable(form->objectName()));
-    return found;
-}
-
-// The control a click at this place of the form reaches.
-template <class T>
-T* controlAt(QWidget* form, QPoint place)
-{
-    QWidget* hit = form->childAt(place);
-    while (hit && !qobject_cast<T*>(hit) && hit->parentWidget() != form)
-        hit = hit->parentWidget();
-    return qobject_cast<T*>(hit);
-}
-
-// The names of the controls the focus visits, from where it stands, pressing Tab after each.
-inline QStringList tabWalk(QWidget* window, int steps)
-{
-    QApplication::setActiveWindow(window);
-    if (!QTest::qWaitForWindowActive(window))
-        return {"<the window never became active>"};
-    QStringList visited;
-    for (int i = 0; i < steps; ++i) {
-        visited << QApplication::focusWidget()->objectName();
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    }
-    return visited;
-}
-
-namespace detail {
-// Clicks the form at the point, where a person would; false if the widget there is not
-// the one meant (or a part of it), that is, if something covers it.
-inline bool clickAt(QWidget* meant, const QPoint& inMeant)
-{
-    QWidget* form = meant->window();
-    const QPoint onForm = meant->mapTo(form, inMeant);
-    QWidget* there = form->childAt(onForm);
-    if (there != meant && !meant->isAncestorOf(there)) {
-        qWarning("%s is covered by %s", qPrintable(meant->objectName()), there ? qPrintable(there->objectName()) : "nothing");
-        return false;
-    }
-    QTest::mouseClick(there, Qt::LeftButton, {}, there->mapFrom(form, onForm));
-    return true;
-}
-} // namespace detail
-
-// Key presses for each character, Cyrillic ones and those beyond the first 65536 included.
-inline void typeText(QWidget* widget, const QString& text)
-{
-    for (qsizetype i = 0; i < text.size();) {
-        const QChar ch = text[i];
-        // A character beyond the first 65536 is one key and two UTF-16 units.
-        const qsizetype length = ch.isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        if (ch.unicode() < 0x80)
-            QTest::keyClick(widget, char(ch.unicode()));
-        else
-            QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, text.mid(i, length), Qt::NoModifier);
-        i += length;
-    }
-}
-
-// A click at the middle of the control.
-[[nodiscard]] inline bool click(QWidget* control) { return detail::clickAt(control, control->rect().center()); }
-
-// Scrolls the list to the item, as the pupil would, and clicks it.
-[[nodiscard]] inline bool choose(QListWidget* list, const QString& text)
-{
-    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
-    if (items.size() != 1)
-        return false;
-    list->scrollToItem(items.first());
-    const QRect item = list->visualItemRect(items.first());
-    return detail::clickAt(list->viewport(), item.center());
-}
 
 } // namespace journal::testing

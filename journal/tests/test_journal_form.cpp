@@ -270,9 +270,7 @@ private slots:
         journal.open();
         if (unlocked)
             QVERIFY(click(control<CommandButton>(&journal, "Command1")));
-        const QImage shot = journal.grab().toImage();
-        if (const QString out = qEnvironmentVariable("GRAB_DIR"); !out.isEmpty())
-            shot.save(out + (unlocked ? "/journal-unlocked.png" : "/journal-locked.png"));
+        const QImage shot = grabbed(&journal, unlocked ? "journal-unlocked" : "journal-locked");
         QCOMPARE(shot.size(), QSize(998, 704));
 
         const QColor yellow(0xFF, 0xFF, 0xC0);

@@ -161,9 +161,7 @@ private slots:
     {
         journal::Forms forms;
         forms.menu().showForm();
-        const QImage shot = forms.menu().grab().toImage();
-        if (const QString out = qEnvironmentVariable("GRAB_DIR"); !out.isEmpty())
-            shot.save(out + "/journal-main-menu.png");
+        const QImage shot = grabbed(&forms.menu(), "journal-main-menu");
         QCOMPARE(shot.size(), QSize(798, 542));
         // Inside each button, away from its caption, its back colour shows.
         QCOMPARE(shot.pixelColor(212, 250), QColor(0xFF, 0xFF, 0xC0));

@@ -10,14 +10,6 @@ using namespace journal::testing;
 
 namespace {
 
-QImage grabbed(QWidget& form, const QString& name)
-{
-    const QImage shot = form.grab().toImage();
-    if (const QString out = qEnvironmentVariable("GRAB_DIR"); !out.isEmpty())
-        shot.save(out + "/" + name + ".png");
-    return shot;
-}
-
 // How many pixels of the area are near the colour: printed text is drawn smoothed.
 int pixelsNear(const QImage& shot, const QRect& area, const QColor& colour)
 {
@@ -264,7 +256,7 @@ private slots:
         QFETCH(QColor, answerBack);
         journal::Forms forms;
         journal::TestSheet& form = openedSheet(forms, test);
-        const QImage shot = grabbed(form, QStringLiteral("journal-test%1-sheet").arg(test));
+        const QImage shot = grabbed(&form, QStringLiteral("journal-test%1-sheet").arg(test));
         QCOMPARE(shot.size(), form.size());
         auto inside = [&](const char* name, QPoint offset = {6, 6}) {
             return shot.pixelColor(control<QWidget>(&form, name)->geometry().topLeft() + offset);
@@ -314,7 +306,7 @@ private slots:
         QVERIFY(typeAnswers(&form, answers));
         QVERIFY(click(control<CommandButton>(&form, "Command2")));
         QCOMPARE(control<Label>(&form, "Label3(0)")->caption(), "Маша Петрова");
-        const QImage shot = grabbed(form, QStringLiteral("journal-test%1-sheet-checked").arg(test));
+        const QImage shot = grabbed(&form, QStringLiteral("journal-test%1-sheet-checked").arg(test));
         auto area = [&](const char* name) { return control<QWidget>(&form, name)->geometry(); };
         QVERIFY(pixelsNear(shot, area("Picture1"), QColor(0, 0, 0xFF)) > 20);
         QVERIFY(pixelsNear(shot, area("Picture2"), QColor(0xFF, 0, 0)) > 20);

@@ -1,10 +1,11 @@
 #pragma once
-// Drives Borlenda's sheet as a pupil does: clicks land on the window at a control's place
-// (so a control lying over another is what gets the click), keys go to the window.
+// Borlenda's sheet for a test: shown and active, so that keys reach its focused control,
+// with its controls found by name and its three result boxes read together.
 #include "multiplication_sheet.h"
 
-#include <QApplication>
-#include <QtTest>
+#include <testing/form_driver.h>
+
+using namespace forms::testing;
 
 class SheetDriver {
 public:
@@ -13,41 +14,17 @@ public:
     SheetDriver()
     {
         form.showForm();
-        QApplication::setActiveWindow(&form);
-        if (!QTest::qWaitForWindowActive(&form))
+        if (!activate(&form))
             qFatal("the sheet did not become active");
     }
 
     template <class T = QWidget>
     T* control(const QString& name) const
     {
-        T* found = form.findChild<T*>(name);
-        if (!found)
-            qFatal("no control %s", qPrintable(name));
-        return found;
-    }
-
-    void click(const QString& name)
-    {
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {}, control(name)->geometry().center());
-    }
-
-    void key(Qt::Key key) { QTest::keyClick(form.windowHandle(), key); }
-
-    void typeKeys(const QString& text)
-    {
-        for (QChar c : text)
-            QTest::keyClick(form.windowHandle(), c.toLatin1());
-    }
-
-    void type(const QString& box, const QString& text)
-    {
-        click(box);
-        typeKeys(text);
+        return forms::testing::control<T>(&form, name);
     }
 
     QString text(const QString& box) const { return control<forms::TextBox>(box)->text(); }
-    QString focused() const { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); }
 
     // What the error box, the mark box and the message area show, in that order.
     QList<QStringList> results() const

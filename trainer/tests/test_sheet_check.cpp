@@ -34,7 +34,7 @@ class SheetCheckTest : public QObject {
     {
         for (int i = 0; i < texts.size(); ++i)
             if (!texts[i].isEmpty())
-                sheet.type(QStringLiteral("Text%1").arg(i + 1), texts[i]);
+                QVERIFY(typeInto(sheet.control(QStringLiteral("Text%1").arg(i + 1)), texts[i]));
     }
 
 private slots:
@@ -68,6 +68,8 @@ private slots:
         QTest::newRow("36 in Text13 is 9 x 4, not 4 x 4") << answers(right, {{13, "36"}}) << 1 << "  4" << repeat;
         QTest::newRow("81 alone in Text5") << answers(untouched, {{5, "81"}}) << 14 << "  2" << learn;
         QTest::newRow("16 alone in Text13") << answers(untouched, {{13, "16"}}) << 14 << "  2" << learn;
+        QTest::newRow("35 in words, typed in Cyrillic") << answers(right, {{1, QStringLiteral("тридцать пять")}}) << 1 << "  4"
+                                                       << repeat;
     }
 
     void check()
@@ -78,7 +80,7 @@ private slots:
         QFETCH(QString, message);
         SheetDriver sheet;
         typeAll(sheet, typed);
-        sheet.click("Command2");
+        QVERIFY(click(&sheet.form, "Command2"));
         QCOMPARE(sheet.results(), printedOnce(errors, mark, message));
         // The check changes no answer.
         for (int i = 0; i < typed.size(); ++i)
@@ -101,9 +103,9 @@ private slots:
             QVERIFY(box->x() - beside->geometry().right() <= 10);
             const QRegularExpressionMatch factors = problem.match(beside->caption());
             QVERIFY2(factors.hasMatch(), qPrintable(beside->caption()));
-            sheet.type(box->objectName(), QString::number(factors.captured(1).toInt() * factors.captured(2).toInt()));
+            QVERIFY(typeInto(box, QString::number(factors.captured(1).toInt() * factors.captured(2).toInt())));
         }
-        sheet.click("Command2");
+        QVERIFY(click(&sheet.form, "Command2"));
         QCOMPARE(sheet.results(), printedOnce(0, "  5", excellent));
     }
 
@@ -111,9 +113,9 @@ private slots:
     {
         SheetDriver sheet;
         typeAll(sheet, answers(right, {{4, "18"}}));
-        sheet.click("Command2");
+        QVERIFY(click(&sheet.form, "Command2"));
         const QImage first = sheet.form.grab().toImage();
-        sheet.click("Command2");
+        QVERIFY(click(&sheet.form, "Command2"));
         QCOMPARE(sheet.results(), printedOnce(1, "  4", repeat));
         QCOMPARE(sheet.form.grab().toImage(), first);
     }
@@ -121,19 +123,19 @@ private slots:
     void aNewCheckReplacesTheOldResults()
     {
         SheetDriver sheet;
-        sheet.click("Command2");
+        QVERIFY(click(&sheet.form, "Command2"));
         typeAll(sheet, right);
-        sheet.click("Command2");
+        QVERIFY(click(&sheet.form, "Command2"));
         QCOMPARE(sheet.results(), printedOnce(0, "  5", excellent));
     }
 
     void anEditAfterACheckKeepsTheOldResults()
     {
         SheetDriver sheet;
-        sheet.click("Command2");
-        sheet.type("Text1", "35");
+        QVERIFY(click(&sheet.form, "Command2"));
+        QVERIFY(typeInto(sheet.control("Text1"), "35"));
         QCOMPARE(sheet.results(), printedOnce(15, "  2", learn));
-        sheet.click("Command2");
+        QVERIFY(click(&sheet.form, "Command2"));
         QCOMPARE(sheet.results(), printedOnce(14, "  2", learn));
     }
 
@@ -141,14 +143,14 @@ private slots:
     {
         SheetDriver sheet;
         typeAll(sheet, answers(right, {{9, "29"}}));
-        sheet.click("Command2");
-        sheet.click("Command3");
+        QVERIFY(click(&sheet.form, "Command2"));
+        QVERIFY(click(&sheet.form, "Command3"));
         QCOMPARE(sheet.results(), blankResults);
         for (int n = 1; n <= 15; ++n)
             QCOMPARE(sheet.text(QStringLiteral("Text%1").arg(n)), QString());
-        QCOMPARE(sheet.focused(), QStringLiteral("Command3"));
+        QCOMPARE(focusedName(), QStringLiteral("Command3"));
         // The boxes take answers again.
-        sheet.type("Text9", "28");
+        QVERIFY(typeInto(sheet.control("Text9"), "28"));
         QCOMPARE(sheet.text("Text9"), QStringLiteral("28"));
     }
 
@@ -156,11 +158,11 @@ private slots:
     {
         SheetDriver sheet;
         // The click gives the button the focus; give it first so the grabs differ only by the restart.
-        sheet.key(Qt::Key_Tab);
-        sheet.key(Qt::Key_Tab);
-        QCOMPARE(sheet.focused(), QStringLiteral("Command3"));
+        pressKey(&sheet.form, Qt::Key_Tab);
+        pressKey(&sheet.form, Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("Command3"));
         const QImage before = sheet.form.grab().toImage();
-        sheet.click("Command3");
+        QVERIFY(click(&sheet.form, "Command3"));
         QCOMPARE(sheet.form.grab().toImage(), before);
         QCOMPARE(sheet.results(), blankResults);
     }
@@ -168,9 +170,9 @@ private slots:
     void atStartTheFocusIsOnTheMessageArea()
     {
         SheetDriver sheet;
-        QCOMPARE(sheet.focused(), QStringLiteral("Picture3"));
+        QCOMPARE(focusedName(), QStringLiteral("Picture3"));
         // Keys typed before a box is clicked reach no answer box.
-        sheet.typeKeys("35");
+        pressKeys(&sheet.form, "35");
         for (int n = 1; n <= 15; ++n)
             QCOMPARE(sheet.text(QStringLiteral("Text%1").arg(n)), QString());
     }
@@ -178,10 +180,10 @@ private slots:
     void tabFromText1ReachesText15()
     {
         SheetDriver sheet;
-        sheet.click("Text1");
-        QCOMPARE(sheet.focused(), QStringLiteral("Text1"));
-        sheet.key(Qt::Key_Tab);
-        QCOMPARE(sheet.focused(), QStringLiteral("Text15"));
+        QVERIFY(click(&sheet.form, "Text1"));
+        QCOMPARE(focusedName(), QStringLiteral("Text1"));
+        pressKey(&sheet.form, Qt::Key_Tab);
+        QCOMPARE(focusedName(), QStringLiteral("Text15"));
     }
 
     void tabWalksTheWholeOrderAndStartsAgain()
@@ -191,10 +193,10 @@ private slots:
         for (int n = 15; n >= 2; --n)
             order << QStringLiteral("Text%1").arg(n);
         order << "Picture2" << "Picture3";
-        QStringList visited = {sheet.focused()};
+        QStringList visited = {focusedName()};
         for (int i = 1; i < order.size(); ++i) {
-            sheet.key(Qt::Key_Tab);
-            visited << sheet.focused();
+            pressKey(&sheet.form, Qt::Key_Tab);
+            visited << focusedName();
         }
         QCOMPARE(visited, order);
     }
@@ -212,11 +214,11 @@ private slots:
         QFETCH(Qt::Key, key);
         SheetDriver sheet;
         typeAll(sheet, right);
-        sheet.click("Text1");
-        sheet.key(key);
+        QVERIFY(click(&sheet.form, "Text1"));
+        pressKey(&sheet.form, key);
         QCOMPARE(sheet.results(), blankResults);
         QCOMPARE(sheet.text("Text1"), QStringLiteral("35"));
-        QCOMPARE(sheet.focused(), QStringLiteral("Text1"));
+        QCOMPARE(focusedName(), QStringLiteral("Text1"));
         QCOMPARE(endedWith, -1);
         QVERIFY(sheet.form.isVisible());
     }
@@ -224,7 +226,7 @@ private slots:
     void exitEndsTheProgram()
     {
         SheetDriver sheet;
-        sheet.click("Command1");
+        QVERIFY(click(&sheet.form, "Command1"));
         QCOMPARE(endedWith, 0);
     }
 

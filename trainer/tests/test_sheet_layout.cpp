@@ -167,9 +167,7 @@ private slots:
     void grabHeldAgainstTheTable()
     {
         SheetDriver sheet;
-        const QImage shot = sheet.form.grab().toImage();
-        if (const QString out = qEnvironmentVariable("GRAB_DIR"); !out.isEmpty())
-            shot.save(out + "/borlenda-form6.png");
+        const QImage shot = grabbed(&sheet.form, "borlenda-form6");
         QCOMPARE(shot.size(), QSize(1022, 701));
 
         // The forest at its own size from the top left, wherever no control covers it.
@@ -227,10 +225,8 @@ private slots:
     void grabOfTheResults()
     {
         SheetDriver sheet;
-        sheet.click("Command2");
-        const QImage shot = sheet.form.grab().toImage();
-        if (const QString out = qEnvironmentVariable("GRAB_DIR"); !out.isEmpty())
-            shot.save(out + "/borlenda-form6-checked.png");
+        QVERIFY(click(&sheet.form, "Command2"));
+        const QImage shot = grabbed(&sheet.form, "borlenda-form6-checked");
         auto blue = [](QColor c) { return c.blue() > 200 && c.red() < 80 && c.green() < 80; };
         auto red = [](QColor c) { return c.red() > 200 && c.green() < 80 && c.blue() < 80; };
         QVERIFY(anyPixel(shot, twipsRect(9360, 4800, 855, 615), blue));
