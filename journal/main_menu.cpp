@@ -59,7 +59,7 @@ void Form1::load()
     // Through the event boundary, as a click runs it: a journal that cannot open is
     // reported and the menu comes back, itself loaded.
     if (startModeZero())
-        handle([this] { openJournal(); });
+        handle([this] { openJournal(); }, this);
 }
 
 void Form1::openJournal()

@@ -39,8 +39,8 @@ void refuseNamesThatCannotBeStored(const QStringList& names)
 void Form2::activate()
 {
     const QByteArray hash = readTeacherPasswordHash();
-    if (!passwordMatches(hash, dialogs().input(QStringLiteral("Введите пароль"), true))) {
-        dialogs().message(QStringLiteral("Неверный пароль"));
+    if (!passwordMatches(hash, dialogs().input(this, QStringLiteral("Введите пароль"), true))) {
+        dialogs().message(this, QStringLiteral("Неверный пароль"));
         return;
     }
     for (Row& row : rows_)
@@ -62,7 +62,7 @@ void Form2::save()
 
 void Form2::clear()
 {
-    if (!dialogs().confirm(QStringLiteral("Вы хотите отчистить все поля?"), QStringLiteral("Отчистка")))
+    if (!dialogs().confirm(this, QStringLiteral("Вы хотите отчистить все поля?"), QStringLiteral("Отчистка")))
         return;
     for (Row& row : rows_)
         row.name->setText(QString());

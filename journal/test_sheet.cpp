@@ -120,7 +120,7 @@ void TestSheet::check()
 {
     const int pupil = chosenPupil();
     if (pupil == 0) {
-        dialogs().message(QStringLiteral("Выбери свой номер"));
+        dialogs().message(this, QStringLiteral("Выбери свой номер"));
         return;
     }
     clearResult();

@@ -30,7 +30,7 @@ void Form1::load()
         startProgram(journalProgram());
     } catch (const Failure& failure) {
         // Reported here rather than at the event boundary, which would show this form.
-        dialogs().failure(failure.message());
+        dialogs().failure(this, failure.message());
         endProgram(1);
         return;
     }

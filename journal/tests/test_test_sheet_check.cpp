@@ -149,6 +149,54 @@ private slots:
         QCOMPARE(printed(first, "Picture2"), QStringList{"  2"});
     }
 
+    void keysOnAnUntouchedNumberList_data()
+    {
+        QTest::addColumn<int>("test");
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("chosen");
+        const QList<QPair<const char*, int>> keys{{"Down", Qt::Key_Down}, {"Home", Qt::Key_Home}, {"End", Qt::Key_End},
+                                                 {"Space", Qt::Key_Space}};
+        const QStringList chosen{"1", "1", "33", ""};
+        for (int test : {1, 2})
+            for (const char* before : {"opened", "Сначала pressed", "reopened after 30 was chosen"})
+                for (int k = 0; k < keys.size(); ++k)
+                    QTest::addRow("test %d, %s, %s", test, before, keys[k].first)
+                        << test << QString::fromUtf8(before) << keys[k].second << chosen[k];
+    }
+
+    void keysOnAnUntouchedNumberList()
+    {
+        QFETCH(int, test);
+        QFETCH(QString, before);
+        QFETCH(int, key);
+        QFETCH(QString, chosen);
+        journal::Forms forms;
+        QWidget* form = &openedSheet(forms, test);
+        if (before.startsWith("reopened")) {
+            QVERIFY(choose(form, 30));
+            QVERIFY(press(form, "Command1"));
+            QCOMPARE(&openedSheet(forms, test), form);
+        }
+        if (before.startsWith("Сначала"))
+            QVERIFY(press(form, "Command3"));
+        auto* list = control<ListBox>(form, "List1");
+        form->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(form));
+        list->setFocus(Qt::TabFocusReason);
+        QVERIFY(list->hasFocus());
+        QVERIFY(!list->currentItem());
+        QTest::keyClick(list, Qt::Key(key));
+        QCOMPARE(listText(form), chosen);
+        if (chosen.isEmpty()) {
+            QVERIFY(list->selectedItems().isEmpty());
+            QCOMPARE(name(form), QString());
+            return;
+        }
+        QCOMPARE(name(form), "Ученик " + chosen);
+        QVERIFY(list->viewport()->rect().contains(list->visualItemRect(list->selectedItems().first())));
+    }
+
     void checkWithNoNumberChosen_data() { sheets(); }
 
     void checkWithNoNumberChosen()

@@ -26,7 +26,7 @@ CommandButton& CommandButton::picture(const QString& pictureName)
 
 CommandButton& CommandButton::onClick(std::function<void()> handler)
 {
-    connect(this, &QAbstractButton::clicked, this, [handler = std::move(handler)] { handle(handler); });
+    connect(this, &QAbstractButton::clicked, this, [this, handler = std::move(handler)] { handle(handler, this); });
     return *this;
 }
 

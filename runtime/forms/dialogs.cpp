@@ -1,5 +1,7 @@
 #include "dialogs.h"
 
+#include "form.h"
+
 #include <QApplication>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -14,38 +16,51 @@ namespace {
 // captions stay exactly as the forms give them.
 QString programName() { return QCoreApplication::applicationName(); }
 
+// A box made wide enough for its whole title beside a title bar's icon and buttons,
+// which take about eight lines of the title's height.
+void fitTitle(QDialog& box)
+{
+    const QFontMetrics title(QApplication::font("QMdiSubWindowTitleBar"));
+    box.setMinimumWidth(title.horizontalAdvance(box.windowTitle()) + 8 * title.height());
+}
+
+// Each box has its form as its parent: centred on it, modal to it, under its icon.
 class ModalDialogs final : public Dialogs {
 public:
-    void message(const QString& text) override
+    void message(QWidget* from, const QString& text) override
     {
-        QMessageBox box(QMessageBox::NoIcon, programName(), text, QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::NoIcon, programName(), text, QMessageBox::Ok, boxOwner(from));
+        fitTitle(box);
         box.exec();
     }
 
-    bool confirm(const QString& text, const QString& title) override
+    bool confirm(QWidget* from, const QString& text, const QString& title) override
     {
-        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, boxOwner(from));
         QPushButton* yes = box.addButton(QStringLiteral("Да"), QMessageBox::YesRole);
         box.addButton(QStringLiteral("Нет"), QMessageBox::NoRole);
         box.setDefaultButton(yes);
+        fitTitle(box);
         box.exec();
         return box.clickedButton() == yes;
     }
 
-    QString input(const QString& prompt, bool masked) override
+    QString input(QWidget* from, const QString& prompt, bool masked) override
     {
-        QInputDialog box(QApplication::activeWindow());
+        QInputDialog box(boxOwner(from));
         box.setWindowTitle(programName());
         box.setLabelText(prompt);
         box.setTextEchoMode(masked ? QLineEdit::Password : QLineEdit::Normal);
         box.setOkButtonText(QStringLiteral("OK"));
         box.setCancelButtonText(QStringLiteral("Отмена"));
+        fitTitle(box);
         return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     }
 
-    void failure(const QString& text) override
+    void failure(QWidget* from, const QString& text) override
     {
-        QMessageBox box(QMessageBox::Critical, programName(), text, QMessageBox::Ok, QApplication::activeWindow());
+        QMessageBox box(QMessageBox::Critical, programName(), text, QMessageBox::Ok, boxOwner(from));
+        fitTitle(box);
         box.exec();
     }
 };
@@ -57,6 +72,14 @@ Dialogs*& replacement()
 }
 
 } // namespace
+
+QWidget* boxOwner(QWidget* from)
+{
+    if (from && from->window()->isVisible())
+        return from->window();
+    Form* latest = Form::shownLast();
+    return latest && latest->isVisible() ? latest : nullptr;
+}
 
 Dialogs& dialogs()
 {

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPointer>
 #include <QScreen>
 
 namespace forms {
@@ -22,7 +23,11 @@ QIcon loadIcon(const QString& name)
     return icon;
 }
 
+QPointer<Form> appearedLast;
+
 } // namespace
+
+Form* Form::shownLast() { return appearedLast; }
 
 Form::Form(const FormStyle& style) : QWidget(nullptr), style_(style)
 {
@@ -72,7 +77,9 @@ void Form::reveal()
 
 void Form::appear()
 {
-    if (!shownOnce_) {
+    appearedLast = this;
+    const bool first = !shownOnce_;
+    if (first) {
         shownOnce_ = true;
         if (style_.centred)
             if (QScreen* screen = this->screen())
@@ -87,7 +94,9 @@ void Form::appear()
     // it is hidden, and Qt puts back only its own.
     if (!style_.inTaskbar && isHidden())
         skipTaskbar(this);
-    if (style_.maximized)
+    // The table's state at the first showing only: afterwards the window comes back as
+    // the user left it, maximized or restored.
+    if (first && style_.maximized)
         showMaximized();
     else
         show();
@@ -128,7 +137,7 @@ void Form::closeEvent(QCloseEvent* event)
 {
     // The form stays; what the close box does is the form's own decision.
     event->ignore();
-    handle([this] { closeBox(); });
+    handle([this] { closeBox(); }, this);
 }
 
 void stack(std::initializer_list<QWidget*> topmostFirst)

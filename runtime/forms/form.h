@@ -40,6 +40,8 @@ public:
     bool loaded() const { return loaded_; }
     // Shows the form as it is, without its load: the event boundary's way back.
     void reveal();
+    // The form that appeared last, if it still exists.
+    static Form* shownLast();
 
 protected:
     virtual void load() {}

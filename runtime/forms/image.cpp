@@ -18,7 +18,7 @@ Image::Image(QWidget* parent, const QString& name, const QString& pictureName, F
 
 Image& Image::onClick(std::function<void()> handler)
 {
-    connect(this, &Image::clicked, this, [handler = std::move(handler)] { handle(handler); });
+    connect(this, &Image::clicked, this, [this, handler = std::move(handler)] { handle(handler, this); });
     return *this;
 }
 

@@ -2,6 +2,8 @@
 
 #include "program.h"
 
+#include <QKeyEvent>
+
 namespace forms {
 
 ListBox::ListBox(QWidget* parent, const QString& name, const QStringList& items)
@@ -11,6 +13,12 @@ ListBox::ListBox(QWidget* parent, const QString& name, const QStringList& items)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
+    dropCurrentUnlessChosen();
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] {
+        const QList<QListWidgetItem*> chosen = selectedItems();
+        if (!chosen.isEmpty())
+            scrollToItem(chosen.first());
+    });
 }
 
 QString ListBox::text() const
@@ -23,15 +31,48 @@ void ListBox::clearChoice()
 {
     const QSignalBlocker quiet(this);
     clearSelection();
-    setCurrentRow(-1);
+    dropCurrentUnlessChosen();
+    scrollToTop();
     viewport()->update();
+}
+
+// Qt makes the first item current when the list takes the focus, and the keys then move
+// from there: Down would choose the second item and Space the first, out of sight.
+void ListBox::dropCurrentUnlessChosen()
+{
+    if (selectedItems().isEmpty())
+        selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+void ListBox::focusInEvent(QFocusEvent* event)
+{
+    QListWidget::focusInEvent(event);
+    dropCurrentUnlessChosen();
+}
+
+void ListBox::keyPressEvent(QKeyEvent* event)
+{
+    if (selectedItems().isEmpty() && count() > 0 && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Home:
+            setCurrentRow(0);
+            return;
+        case Qt::Key_End:
+            setCurrentRow(count() - 1);
+            return;
+        default:
+            break;
+        }
+    }
+    QListWidget::keyPressEvent(event);
 }
 
 ListBox& ListBox::onClick(std::function<void()> handler)
 {
     connect(this, &QListWidget::itemSelectionChanged, this, [this, handler = std::move(handler)] {
         if (!text().isEmpty())
-            handle(handler);
+            handle(handler, this);
     });
     return *this;
 }

@@ -20,6 +20,9 @@ public:
     int run(Form& startForm);
 
 private:
+    // With no graphical desktop to show the forms on, says so and ends the process with
+    // code 1 before Qt is started: its platform plugin would abort it.
+    bool desktopPresent_;
     // Reads the system's font configuration while the application connects to its
     // display: the two take about as long, and the first text box of a start-up form
     // would otherwise wait for the fonts before its window could appear.
@@ -30,7 +33,8 @@ private:
 // The event boundary: every handler runs through it. A failure the handler does not
 // catch stops it there and is reported in a message box; what it did before stays done.
 // Afterwards, if no form of the program is visible, the start-up form is shown again.
-void handle(const std::function<void()>& handler);
+// The box belongs to the window of the control or form whose handler it is.
+void handle(const std::function<void()>& handler, QWidget* from = nullptr);
 
 // The start-up form, which the boundary shows when nothing else is visible.
 void setStartForm(Form* form);

@@ -17,23 +17,24 @@ public:
         QString text;
         QString title;
         bool masked = false;
+        QWidget* from = nullptr; // the control or form that asked for the box
     };
     QList<Shown> shown;
     QQueue<bool> confirmAnswers; // Yes is true; an empty queue answers No
     QQueue<QString> inputAnswers; // an empty queue answers Cancel
 
-    void message(const QString& text) override { shown.append({"message", text, {}, false}); }
-    bool confirm(const QString& text, const QString& title) override
+    void message(QWidget* from, const QString& text) override { shown.append({"message", text, {}, false, from}); }
+    bool confirm(QWidget* from, const QString& text, const QString& title) override
     {
-        shown.append({"confirm", text, title, false});
+        shown.append({"confirm", text, title, false, from});
         return confirmAnswers.isEmpty() ? false : confirmAnswers.dequeue();
     }
-    QString input(const QString& prompt, bool masked) override
+    QString input(QWidget* from, const QString& prompt, bool masked) override
     {
-        shown.append({"input", prompt, {}, masked});
+        shown.append({"input", prompt, {}, masked, from});
         return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
     }
-    void failure(const QString& text) override { shown.append({"failure", text, {}, false}); }
+    void failure(QWidget* from, const QString& text) override { shown.append({"failure", text, {}, false, from}); }
 
     QStringList texts(const QString& kind) const
     {

@@ -131,10 +131,10 @@ private slots:
         testing::ScriptedDialogs dialogs;
         dialogs.confirmAnswers << true;
         dialogs.inputAnswers << QStringLiteral("7");
-        QVERIFY(forms::dialogs().confirm(QStringLiteral("Точно?"), QStringLiteral("Вопрос")));
-        QVERIFY(!forms::dialogs().confirm(QStringLiteral("Ещё?"), QStringLiteral("Вопрос")));
-        QCOMPARE(forms::dialogs().input(QStringLiteral("Введите"), true), QStringLiteral("7"));
-        QCOMPARE(forms::dialogs().input(QStringLiteral("Введите"), true), QString());
+        QVERIFY(forms::dialogs().confirm(nullptr, QStringLiteral("Точно?"), QStringLiteral("Вопрос")));
+        QVERIFY(!forms::dialogs().confirm(nullptr, QStringLiteral("Ещё?"), QStringLiteral("Вопрос")));
+        QCOMPARE(forms::dialogs().input(nullptr, QStringLiteral("Введите"), true), QStringLiteral("7"));
+        QCOMPARE(forms::dialogs().input(nullptr, QStringLiteral("Введите"), true), QString());
         QCOMPARE(dialogs.shown.size(), 4);
         QCOMPARE(dialogs.shown[0].title, QStringLiteral("Вопрос"));
         QVERIFY(dialogs.shown[2].masked);
@@ -150,7 +150,7 @@ private slots:
             seen = box->findChild<QLabel*>("qt_msgbox_label")->text();
             QTest::keyClick(box, Qt::Key_Return);
         });
-        forms::dialogs().message(QStringLiteral("Выбери свой номер"));
+        forms::dialogs().message(nullptr, QStringLiteral("Выбери свой номер"));
         QCOMPARE(seen, QStringLiteral("Выбери свой номер"));
     }
 };
