@@ -6,6 +6,7 @@
 #include "program_forms.h"
 #include "teacher_password.h"
 
+#include <limits>
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
@@ -105,7 +106,7 @@ private slots:
         QCOMPARE(test1->caption(), test1Start);
         QCOMPARE(test2->caption(), test2Start);
         QVERIFY(!name->isEnabled());
-        QCOMPARE(name->maxLength(), 32767);
+        QCOMPARE(name->maxLength(), std::numeric_limits<int>::max()); // no length limit
         for (Label* cell : {test1, test2}) {
             QCOMPARE(cell->palette().color(QPalette::Window), QColor(Qt::white));
             QVERIFY(cell->autoFillBackground());

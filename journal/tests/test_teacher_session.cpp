@@ -8,7 +8,10 @@
 #include "teacher_password.h"
 
 #include <QClipboard>
+#include <QScopeGuard>
+#include <sys/stat.h>
 #include <testing/scripted_dialogs.h>
+#include <testing/unprivileged.h>
 
 using namespace forms;
 using namespace journal::testing;
@@ -85,6 +88,16 @@ class TeacherSessionTest : public QObject {
         return shown;
     }
 
+    void startAndOpenTheJournal()
+    {
+        forms = std::make_unique<journal::Forms>();
+        setStartForm(&forms->menu());
+        forms->menu().showForm();
+        QVERIFY(click(control<CommandButton>(&forms->menu(), "Command1")));
+        QVERIFY(journal().isVisible());
+        QVERIFY(!isUnlocked());
+    }
+
     void retype(int n, const QString& text)
     {
         nameBox(n)->setFocus();
@@ -117,12 +130,7 @@ private slots:
             writePupil(PupilFile::Test2Mark, n, markOf(n + 1));
         }
         dialogs = std::make_unique<forms::testing::ScriptedDialogs>();
-        forms = std::make_unique<journal::Forms>();
-        setStartForm(&forms->menu());
-        forms->menu().showForm();
-        QVERIFY(click(control<CommandButton>(&forms->menu(), "Command1")));
-        QVERIFY(journal().isVisible());
-        QVERIFY(!isUnlocked());
+        startAndOpenTheJournal();
     }
 
     void cleanup()
@@ -259,22 +267,96 @@ private slots:
         QCOMPARE(allFiles(), before);
     }
 
+    void saveStopsAtAFileThatCannotBeWritten_data()
+    {
+        QTest::addColumn<QString>("inPlace"); // what stands where name5.dat should
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a folder") << "folder" << "на месте файла стоит папка";
+        QTest::newRow("a link to an outside file") << "link" << "на месте файла стоит символическая ссылка";
+        QTest::newRow("a dangling link") << "dangling link" << "на месте файла стоит символическая ссылка";
+    }
+
     void saveStopsAtAFileThatCannotBeWritten()
     {
+        QFETCH(QString, inPlace);
+        QFETCH(QString, reason);
+        QTemporaryDir outside;
+        const QString target = outside.filePath("name.dat");
+        if (inPlace == "link")
+            writeBytes(target, "outside\r\n");
         unlock();
         for (int n = 1; n <= journal::pupilCount; ++n)
             retype(n, QStringLiteral("Новый %1").arg(n));
         const QString name5 = journal::pupilFilePath(PupilFile::Name, 5);
         QFile::remove(name5);
-        QVERIFY(QDir().mkdir(name5));
+        QVERIFY(inPlace == "folder" ? QDir().mkdir(name5) : QFile::link(target, name5));
         press("Command2");
         QCOMPARE(dialogs->texts("failure").size(), 1);
-        QVERIFY(dialogs->texts("failure").first().contains(name5));
+        const QString message = dialogs->texts("failure").first();
+        QVERIFY2(message.contains(name5) && message.contains(reason), qPrintable(message));
         for (int n = 1; n <= journal::pupilCount; ++n)
             if (n != 5)
                 QCOMPARE(pupilBytes(PupilFile::Name, n), fileLine(n < 5 ? QStringLiteral("Новый %1").arg(n) : nameOf(n)));
-        QVERIFY(QFileInfo(name5).isDir());
+        if (inPlace == "folder") {
+            QVERIFY(QFileInfo(name5).isDir());
+        } else {
+            QCOMPARE(QFileInfo(name5).symLinkTarget(), target);
+            // Nothing outside is touched, nor made.
+            QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                     inPlace == "link" ? QStringList{"name.dat"} : QStringList{});
+            QCOMPARE(readBytes(target), inPlace == "link" ? QByteArray("outside\r\n") : QByteArray("<missing>"));
+        }
         QVERIFY(isUnlocked());
+        QVERIFY(journal().isVisible());
+    }
+
+    // On a shared install the administrator may forbid new files in the names' folder and
+    // leave its files writable to every login: each name is still saved, in place.
+    void saveInAFolderThatForbidsNewFiles()
+    {
+        if (forms::testing::runningAsRoot()) {
+            QCOMPARE(forms::testing::rerunAsNobody(), 0);
+            return;
+        }
+        const QString names = QFileInfo(journal::pupilFilePath(PupilFile::Name, 1)).path();
+        for (int n = 1; n <= journal::pupilCount; ++n)
+            QCOMPARE(::chmod(QFile::encodeName(journal::pupilFilePath(PupilFile::Name, n)).constData(), 0666), 0);
+        QCOMPARE(::chmod(QFile::encodeName(names).constData(), 0555), 0);
+        const auto unlockFolder = qScopeGuard([&] { ::chmod(QFile::encodeName(names).constData(), 0755); });
+        // Shorter, longer and empty names: each file holds its new line and nothing of the old.
+        const auto newName = [](int n) {
+            return n % 3 == 0 ? QString() : n % 3 == 1 ? QStringLiteral("Ян") : QStringLiteral("Константинопольская Александра %1").arg(n);
+        };
+        unlock();
+        for (int n = 1; n <= journal::pupilCount; ++n)
+            retype(n, newName(n));
+        press("Command2");
+        QVERIFY2(dialogs->shown.isEmpty(), qPrintable(dialogs->texts("failure").join('\n')));
+        for (int n = 1; n <= journal::pupilCount; ++n) {
+            QCOMPARE(pupilBytes(PupilFile::Name, n), fileLine(newName(n)));
+            struct stat file;
+            QCOMPARE(::stat(QFile::encodeName(journal::pupilFilePath(PupilFile::Name, n)).constData(), &file), 0);
+            QCOMPARE(file.st_mode & 0777, 0666u); // the same file, written in place
+        }
+        QCOMPARE(QDir(names).entryList(QDir::Files | QDir::Hidden).size(), journal::pupilCount);
+    }
+
+    // A name longer than Qt's default text box holds loads whole and is saved back whole.
+    void longNameIsNeverWrittenBackCut()
+    {
+        QString longName;
+        for (int i = 0; i < 1024 * 1024; ++i)
+            longName += QChar(u'А' + i % 64);
+        writePupil(PupilFile::Name, 1, longName);
+        const QByteArray before = pupilBytes(PupilFile::Name, 1);
+        startAndOpenTheJournal();
+        QCOMPARE(nameBox(1)->text().size(), longName.size());
+        unlock();
+        retype(2, QStringLiteral("Новое имя"));
+        press("Command2");
+        QVERIFY(dialogs->shown.isEmpty());
+        QCOMPARE(pupilBytes(PupilFile::Name, 1), before);
+        QCOMPARE(pupilBytes(PupilFile::Name, 2), fileLine(QStringLiteral("Новое имя")));
     }
 
     void clearAnsweredNoChangesNothing()

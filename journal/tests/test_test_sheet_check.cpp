@@ -407,25 +407,35 @@ private slots:
     void markFileCannotBeWritten_data()
     {
         QTest::addColumn<int>("test");
-        QTest::addColumn<bool>("folderInPlace");
+        QTest::addColumn<QString>("setup");
         QTest::addColumn<QString>("reason");
-        QTest::newRow("test 1, a folder where the file should be") << 1 << true << "на месте файла стоит папка";
-        QTest::newRow("test 1, no mark folder") << 1 << false << "папка не найдена";
-        QTest::newRow("test 2, a folder where the file should be") << 2 << true << "на месте файла стоит папка";
-        QTest::newRow("test 2, no mark folder") << 2 << false << "папка не найдена";
+        for (int test : {1, 2}) {
+            QTest::addRow("test %d, a folder where the file should be", test) << test << "folder" << "на месте файла стоит папка";
+            QTest::addRow("test %d, no mark folder", test) << test << "no folder" << "папка не найдена";
+            QTest::addRow("test %d, a link to an outside file", test) << test << "link" << "символическая ссылка";
+            QTest::addRow("test %d, a dangling link", test) << test << "dangling link" << "символическая ссылка";
+        }
     }
 
-    // The pupil sees the result; the message names the mark file that was not stored.
+    // The pupil sees the result; the message names the mark file that was not stored, and
+    // nothing outside the program folder is written or made.
     void markFileCannotBeWritten()
     {
         QFETCH(int, test);
-        QFETCH(bool, folderInPlace);
+        QFETCH(QString, setup);
         QFETCH(QString, reason);
-        if (folderInPlace) {
+        QTemporaryDir outside;
+        const QString target = outside.filePath("Uch2.dat");
+        if (setup == "link")
+            writeBytes(target, "  3\r\n");
+        if (setup == "folder") {
             QVERIFY(QFile::remove(markFile(test, 2)));
             QVERIFY(QDir().mkpath(markFile(test, 2)));
-        } else {
+        } else if (setup == "no folder") {
             QVERIFY(QDir(QFileInfo(markFile(test, 2)).path()).removeRecursively());
+        } else {
+            QVERIFY(QFile::remove(markFile(test, 2)));
+            QVERIFY(QFile::link(target, markFile(test, 2)));
         }
         journal::Forms forms;
         setStartForm(&forms.menu());
@@ -440,6 +450,9 @@ private slots:
         QVERIFY(message.contains("Не удалось записать файл"));
         QVERIFY(message.contains(reason));
         QCOMPARE(readBytes(markFile(3 - test, 2)), QByteArray("\r\n"));
+        QCOMPARE(QDir(outside.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+                 setup == "link" ? QStringList{"Uch2.dat"} : QStringList{});
+        QCOMPARE(readBytes(target), setup == "link" ? QByteArray("  3\r\n") : QByteArray("<missing>"));
         QVERIFY(form->isVisible());
         QVERIFY(!programEnded());
         // The sheet goes on working.

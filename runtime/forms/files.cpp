@@ -1,12 +1,9 @@
 #include "files.h"
 
 #include "failure.h"
+#include "file_access.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QDir>
-#include <QFileInfo>
-#include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
 
@@ -23,28 +20,6 @@ QString& folderOverride()
 void (*beforeCommit)() = nullptr;
 
 const char* const codePage = "windows-1251";
-
-QString whyUnreadable(const QString& path)
-{
-    const QFileInfo info(path);
-    if (!info.dir().exists())
-        return QStringLiteral("папка не найдена");
-    if (!info.exists())
-        return QStringLiteral("файл не найден");
-    if (info.isDir())
-        return QStringLiteral("на месте файла стоит папка");
-    return QStringLiteral("нет доступа к файлу");
-}
-
-QString whyUnwritable(const QString& path, const QString& systemReason)
-{
-    const QFileInfo info(path);
-    if (!info.dir().exists())
-        return QStringLiteral("папка не найдена");
-    if (info.isDir())
-        return QStringLiteral("на месте файла стоит папка");
-    return QStringLiteral("нет доступа к файлу (%1)").arg(systemReason);
-}
 
 } // namespace
 
@@ -64,10 +39,7 @@ QString dataPath(const QString& relative)
 
 QString readItem(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw FileError(FileError::Action::Read, path, whyUnreadable(path));
-    const QByteArray line = file.readLine();
+    const QByteArray line = access::firstLine(path);
     if (line.isEmpty())
         throw FileError(FileError::Action::Read, path, QStringLiteral("файл пуст"));
     QByteArray item = line;
@@ -110,17 +82,7 @@ void writeValue(const QString& path, const QString& text)
                             .arg(charactersOutsideCodePage(text)));
     bytes += "\r\n";
 
-    if (QFileInfo(path).isDir())
-        throw FileError(FileError::Action::Write, path, whyUnwritable(path, {}));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        throw FileError(FileError::Action::Write, path, whyUnwritable(path, file.errorString()));
-    if (file.write(bytes) != bytes.size())
-        throw FileError(FileError::Action::Write, path, whyUnwritable(path, file.errorString()));
-    if (beforeCommit)
-        beforeCommit();
-    if (!file.commit())
-        throw FileError(FileError::Action::Write, path, whyUnwritable(path, file.errorString()));
+    access::replaceBytes(path, bytes, beforeCommit);
 }
 
 namespace testing {

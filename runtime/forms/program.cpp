@@ -138,9 +138,10 @@ qint64 startProgram(const QString& programFile)
     process.setWorkingDirectory(file.absolutePath());
     process.setStandardInputFile(QProcess::nullDevice());
     qint64 pid = 0;
+    // Qt's reason is English and names no cause the checks above have not: the runtime's own words.
     if (!process.startDetached(&pid))
-        throw Failure(QStringLiteral("Не удалось запустить программу\n%1\n\nПричина: %2.")
-                          .arg(QDir::toNativeSeparators(programFile), process.errorString()));
+        throw Failure(QStringLiteral("Не удалось запустить программу\n%1\n\nПричина: система не смогла её запустить.")
+                          .arg(QDir::toNativeSeparators(programFile)));
     return pid;
 }
 
