@@ -119,7 +119,7 @@ bool insideProgramFolder(const QByteArray& real)
     const QByteArray root = realProgramFolder();
     if (root.isEmpty() || real.isEmpty())
         return false;
-    return root == "/" || real == root || real.startsWith(root + '/');
+    return root == "/" || real == root || (real.startsWith(root) && real.at(root.size()) == '/');
 }
 
 [[noreturn]] void fail(Action action, const QString& path, const QString& reason)
