@@ -23,6 +23,7 @@ using Action = FileError::Action;
 
 const QString linkReason = QStringLiteral("на месте файла стоит символическая ссылка");
 const QString folderInPlaceReason = QStringLiteral("на месте файла стоит папка");
+const QString specialFileReason = QStringLiteral("на месте файла стоит не обычный файл");
 const QString outsideReason =
     QStringLiteral("одна из папок на пути к файлу — символическая ссылка за пределы папки программы");
 
@@ -182,7 +183,7 @@ QByteArray firstLine(const QString& path)
     if (S_ISDIR(status.st_mode))
         fail(Action::Read, path, folderInPlaceReason);
     if (!S_ISREG(status.st_mode))
-        fail(Action::Read, path, QStringLiteral("на месте файла стоит не обычный файл"));
+        fail(Action::Read, path, specialFileReason);
     if (!insideProgramFolder(realPathOf(file, name)))
         fail(Action::Read, path, outsideReason);
 
@@ -226,7 +227,7 @@ void replaceBytes(const QString& path, const QByteArray& bytes, void (*beforeCom
         if (S_ISDIR(old.st_mode))
             fail(Action::Write, path, folderInPlaceReason);
         if (!S_ISREG(old.st_mode))
-            fail(Action::Write, path, QStringLiteral("на месте файла стоит не обычный файл"));
+            fail(Action::Write, path, specialFileReason);
         // A file its user may not write is not replaced either, though its folder would allow it.
         if (::faccessat(folder, name.constData(), W_OK, AT_EACCESS) != 0)
             fail(Action::Write, path, reasonFor(errno));
@@ -264,7 +265,7 @@ void replaceBytes(const QString& path, const QByteArray& bytes, void (*beforeCom
         fail(Action::Write, path, reasonFor(errno));
     struct stat status;
     if (::fstat(file, &status) != 0 || !S_ISREG(status.st_mode))
-        fail(Action::Write, path, QStringLiteral("на месте файла стоит не обычный файл"));
+        fail(Action::Write, path, specialFileReason);
     if (!writeAll(file, bytes))
         fail(Action::Write, path, reasonFor(errno));
     if (beforeCommit)
