@@ -1,5 +1,6 @@
 // Borlenda on a real X server: "Проверка" on an untouched sheet shows 15 errors, the mark
-// "  2" and its message, read from the screen; "Выход" ends it with code 0.
+// "  2" and its message, read from the screen; "Выход" ends it with code 0, and so does
+// the close box, pressed as a window manager passes it on.
 #include "desktop.h"
 #include "installed_set.h"
 
@@ -44,6 +45,27 @@ private slots:
 
         QVERIFY(desktop.input().click(*sheet, {12720, 9720, 2295, 615})); // "Выход"
         QCOMPARE(desktop.processes().waitForExit(borlenda, 10000), std::optional<int>(0));
+    }
+
+    void closeBoxEndsBorlenda()
+    {
+        InstalledSet set;
+        QVERIFY2(set.installed(), qPrintable(set.installLog()));
+        Desktop desktop;
+        QVERIFY2(desktop.problem().isEmpty(), qPrintable(desktop.problem()));
+        const pid_t borlenda = desktop.start(set.borlenda(), set.prefix());
+        const std::optional<Window> sheet = desktop.waitForCaption(QStringLiteral("Borlenda."), borlenda);
+        QVERIFY2(sheet, "the sheet of Borlenda did not appear");
+        QCOMPARE(sheet->title, QStringLiteral("Borlenda.")); // what a window manager shows in the title bar
+        // Its start over, Borlenda shows that one window and stays until it is closed.
+        QVERIFY(desktop.maps().answers(sheet->id));
+        QCOMPARE(desktop.display().shownWindows().size(), 1);
+        QVERIFY(desktop.processes().running(borlenda));
+
+        desktop.display().pressCloseBox(sheet->id);
+        QCOMPARE(desktop.processes().waitForExit(borlenda, 10000), std::optional<int>(0));
+        QVERIFY(desktop.display().waitUntilHidden(sheet->id));
+        QVERIFY(desktop.display().shownWindows().isEmpty());
     }
 };
 

@@ -1,9 +1,11 @@
 // Журнал as its users meet it, started through Trovask: a pupil takes test 1 and the mark
-// file holds the mark; the teacher opens the journal and sees the names and marks.
+// file holds the mark; the teacher opens the journal and sees the names and marks. And
+// Журнал started with each start mode shows the form that mode names, and only that one.
 #include "desktop.h"
 #include "installed_set.h"
 #include "journal_menu.h"
 
+#include <QFile>
 #include <QtTest>
 #include <forms/units.h>
 
@@ -96,6 +98,62 @@ private slots:
         QVERIFY(desktop.display().waitUntilHidden(sheet->id));
         QVERIFY(desktop.input().click(journal->menu, journal_menu::exitButton));
         QCOMPARE(desktop.processes().waitForExit(journal->pid, 10000), std::optional<int>(0));
+    }
+
+    void startModeShowsItsForm_data()
+    {
+        QTest::addColumn<QByteArray>("flag"); // empty: no flag file at all
+        QTest::addColumn<QString>("shown");
+        QTest::addColumn<QString>("notShown");
+        QTest::newRow("0: the journal") << QByteArray("0\r\n") << "Журнал" << journal_menu::caption;
+        QTest::newRow("as installed: the menu") << QByteArray("1\r\n") << journal_menu::caption << "Журнал";
+        QTest::newRow("no flag file: the menu") << QByteArray() << journal_menu::caption << "Журнал";
+    }
+
+    void startModeShowsItsForm()
+    {
+        QFETCH(QByteArray, flag);
+        QFETCH(QString, shown);
+        QFETCH(QString, notShown);
+        InstalledSet set;
+        QVERIFY2(set.installed(), qPrintable(set.installLog()));
+        const QString flagFile = set.journalData(QStringLiteral("Quobra/Dremp.dat"));
+        QCOMPARE(set.bytesOf(QStringLiteral("Quobra/Dremp.dat")), QByteArray("1\r\n"));
+        if (flag.isEmpty())
+            QVERIFY(QFile::remove(flagFile));
+        else
+            QVERIFY(set.writeItem(QStringLiteral("Quobra/Dremp.dat"), QString::fromLatin1(flag.trimmed())));
+
+        Desktop desktop;
+        QVERIFY2(desktop.problem().isEmpty(), qPrintable(desktop.problem()));
+        QTemporaryDir logFolder;
+        const QString log = logFolder.filePath(QStringLiteral("journal.log"));
+        const pid_t journal = desktop.start(set.journal(), set.prefix() + QStringLiteral("/Журнал"), log);
+        const std::optional<Window> form = desktop.waitForCaption(shown, journal);
+        QVERIFY2(form, qPrintable(shown + " never showed"));
+        // Once Журнал answers from its event loop, its start is over: whatever it showed
+        // at start is shown by now.
+        QVERIFY(desktop.maps().answers(form->id));
+        auto shownWith = [&](const QString& caption) {
+            const QList<Window> windows = desktop.display().shownWindows();
+            return std::count_if(windows.begin(), windows.end(), [&](const Window& w) { return w.caption == caption; });
+        };
+        QCOMPARE(shownWith(shown), 1);
+        QCOMPARE(shownWith(notShown), 0);
+        QVERIFY(desktop.processes().running(journal));
+
+        std::optional<Window> menu = form;
+        if (shown == QStringLiteral("Журнал")) {
+            QVERIFY(desktop.input().click(*form, {11880, 3720, 2415, 615})); // "Главное меню"
+            menu = desktop.waitForCaption(journal_menu::caption, journal);
+            QVERIFY(menu);
+            QVERIFY(desktop.display().waitUntilHidden(form->id));
+        }
+        QVERIFY(desktop.input().click(*menu, journal_menu::exitButton));
+        QCOMPARE(desktop.processes().waitForExit(journal, 10000), std::optional<int>(0));
+        QFile errors(log);
+        QVERIFY(errors.open(QIODevice::ReadOnly));
+        QCOMPARE(QString::fromUtf8(errors.readAll()).contains(flagFile + QStringLiteral(": файл не найден")), flag.isEmpty());
     }
 
     void teacherOpensTheJournal()

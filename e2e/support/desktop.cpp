@@ -28,7 +28,7 @@ Desktop::~Desktop()
     server_.reset();
 }
 
-pid_t Desktop::start(const QString& program, const QString& workingDirectory)
+pid_t Desktop::start(const QString& program, const QString& workingDirectory, const QString& outputFile)
 {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     // The case itself runs offscreen; the programs run on this display as on a desktop.
@@ -40,6 +40,7 @@ pid_t Desktop::start(const QString& program, const QString& workingDirectory)
     start.program = program;
     start.workingDirectory = workingDirectory;
     start.environment = environment.toStringList();
+    start.outputFile = outputFile;
     return processes_.start(start);
 }
 

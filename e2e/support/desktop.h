@@ -21,8 +21,9 @@ public:
     // Empty when all is ready; else what failed.
     QString problem() const { return problem_; }
 
-    // Starts a program as a desktop would: on this display, no terminal input.
-    pid_t start(const QString& program, const QString& workingDirectory);
+    // Starts a program as a desktop would: on this display, no terminal input; what it
+    // writes goes to the output file, if one is given.
+    pid_t start(const QString& program, const QString& workingDirectory, const QString& outputFile = {});
 
     // The shown window with this caption, owned by the process (or by any if pid < 0).
     std::optional<Window> waitForCaption(const QString& caption, qint64 pid = -1, int timeoutMs = 10000);

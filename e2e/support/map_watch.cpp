@@ -1,9 +1,21 @@
 #include "map_watch.h"
 
 #include <cstdlib>
+#include <cstring>
 #include <poll.h>
 
 namespace e2e {
+
+namespace {
+xcb_atom_t atom(xcb_connection_t* connection, const char* name)
+{
+    xcb_intern_atom_reply_t* reply =
+        xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, strlen(name), name), nullptr);
+    const xcb_atom_t found = reply ? reply->atom : XCB_ATOM_NONE;
+    std::free(reply);
+    return found;
+}
+} // namespace
 
 MapWatch::MapWatch(const QString& display)
 {
@@ -14,8 +26,12 @@ MapWatch::MapWatch(const QString& display)
     }
     connection_ = connection;
     describer_ = std::make_unique<XDisplay>(display);
+    protocols_ = atom(connection_, "WM_PROTOCOLS");
+    ping_ = atom(connection_, "_NET_WM_PING");
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection_)).data->root;
-    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    // The maps of the windows below the root; and the answers to pings, which a program
+    // sends to the root for whoever watches the root's own structure.
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_STRUCTURE_NOTIFY;
     // Checked, so that the watch is in force before the constructor returns.
     xcb_request_check(connection_, xcb_change_window_attributes_checked(connection_, root, XCB_CW_EVENT_MASK, &mask));
     thread_ = std::thread([this] { run(); });
@@ -48,6 +64,14 @@ void MapWatch::run()
                 mapped.window.id = map->window;
                 std::lock_guard lock(mutex_);
                 mapped_ << mapped;
+            } else if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                // A program's answer to a ping comes back to the root window.
+                const auto* message = reinterpret_cast<xcb_client_message_event_t*>(event);
+                if (message->type == protocols_ && message->data.data32[0] == ping_) {
+                    std::lock_guard lock(mutex_);
+                    answered_.insert(message->data.data32[1]);
+                    answer_.notify_all();
+                }
             }
             std::free(event);
         }
@@ -76,6 +100,24 @@ std::optional<MapWatch::Mapped> MapWatch::firstMapped(const std::function<bool(c
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     } while (Clock::now() < deadline);
     return std::nullopt;
+}
+
+bool MapWatch::answers(xcb_window_t window, int timeoutMs)
+{
+    std::unique_lock lock(mutex_);
+    const quint32 token = ++lastPing_;
+    xcb_client_message_event_t ping{};
+    ping.response_type = XCB_CLIENT_MESSAGE;
+    ping.format = 32;
+    ping.window = window;
+    ping.type = protocols_;
+    // The timestamp field carries a token of this ping; the answer returns it unchanged.
+    ping.data.data32[0] = ping_;
+    ping.data.data32[1] = token;
+    ping.data.data32[2] = window;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&ping));
+    xcb_flush(connection_);
+    return answer_.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] { return answered_.contains(token); });
 }
 
 } // namespace e2e

@@ -3,8 +3,10 @@
 // was mapped: what shows that a window never appeared, and how long a start took.
 #include "x_windows.h"
 
+#include <QSet>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <thread>
 
@@ -29,10 +31,19 @@ public:
     // The first window mapped after `since` that matches; waits a little for one to come.
     std::optional<Mapped> firstMapped(const std::function<bool(const Window&)>& match, Clock::time_point since) const;
 
+    // Pings the program that owns the window, as a window manager does, and waits for its
+    // answer. A program answers from its event loop, so it has then handled everything that
+    // came before; and every window it mapped before it answered is among the mapped here.
+    bool answers(xcb_window_t window, int timeoutMs = 10000);
+
 private:
     void run();
 
     xcb_connection_t* connection_ = nullptr;
+    xcb_atom_t protocols_ = XCB_ATOM_NONE, ping_ = XCB_ATOM_NONE;
+    quint32 lastPing_ = 0;
+    QSet<quint32> answered_;
+    std::condition_variable answer_;
     std::unique_ptr<XDisplay> describer_;
     mutable std::mutex mutex_;
     QList<Mapped> mapped_;

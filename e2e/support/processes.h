@@ -33,6 +33,9 @@ public:
     std::optional<int> waitForExit(pid_t pid, int timeoutMs);
     bool running(pid_t pid);
 
+    // Ends one child: asks it to end, then kills it if it has not.
+    void end(pid_t pid) { endGroup({pid}); }
+
     // Ends every child of this process: asks each to end, then kills what is left. The
     // processes in `last` go after all others (the X server, so that no program loses
     // its display before it is asked to end).

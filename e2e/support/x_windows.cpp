@@ -155,6 +155,34 @@ bool XDisplay::waitForColour(xcb_window_t window, QPoint point, QColor colour, i
     return false;
 }
 
+void XDisplay::pressCloseBox(xcb_window_t window)
+{
+    xcb_client_message_event_t message{};
+    message.response_type = XCB_CLIENT_MESSAGE;
+    message.format = 32;
+    message.window = window;
+    message.type = atom("WM_PROTOCOLS");
+    message.data.data32[0] = atom("WM_DELETE_WINDOW");
+    message.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(connection_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&message));
+    xcb_flush(connection_);
+}
+
+bool XDisplay::hasState(xcb_window_t window, const char* state)
+{
+    const QByteArray states = property(window, atom("_NET_WM_STATE"));
+    const xcb_atom_t wanted = atom(state);
+    for (int i = 0; i + 4 <= states.size(); i += 4)
+        if (*reinterpret_cast<const xcb_atom_t*>(states.constData() + i) == wanted)
+            return true;
+    return false;
+}
+
+void XDisplay::dropStates(xcb_window_t window)
+{
+    xcb_request_check(connection_, xcb_delete_property_checked(connection_, window, atom("_NET_WM_STATE")));
+}
+
 QString fromCompoundText(const QByteArray& text)
 {
     // Left half ASCII, right half a designated ISO 8859 set, or UTF-8 between ESC % G

@@ -43,6 +43,13 @@ public:
     // Waits until the window is drawn: the pixel at a point has the colour.
     bool waitForColour(xcb_window_t window, QPoint point, QColor colour, int timeoutMs = 10000);
 
+    // What a window manager does with a program's window: the close box's request to
+    // close it (WM_DELETE_WINDOW); its states ("_NET_WM_STATE_SKIP_TASKBAR"), and dropping
+    // them all once the window is withdrawn.
+    void pressCloseBox(xcb_window_t window);
+    bool hasState(xcb_window_t window, const char* state);
+    void dropStates(xcb_window_t window);
+
 private:
     xcb_atom_t atom(const char* name);
     QByteArray property(xcb_window_t window, xcb_atom_t name, xcb_atom_t* type = nullptr);
