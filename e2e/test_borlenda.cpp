@@ -4,7 +4,7 @@
 #include "desktop.h"
 #include "installed_set.h"
 
-#include <QtTest>
+#include <QTest>
 #include <forms/units.h>
 
 using namespace e2e;

@@ -6,7 +6,7 @@
 #include "desktop.h"
 #include "installed_set.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace e2e;
 

@@ -4,7 +4,7 @@
 #include <forms/forms.h>
 #include <testing/form_driver.h>
 
-#include <QtTest>
+#include <QTest>
 
 namespace worldtesting {
 

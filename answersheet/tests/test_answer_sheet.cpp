@@ -1,7 +1,7 @@
 // The exact comparison and the mark that every answer sheet shares.
 #include "answer_sheet.h"
 
-#include <QtTest>
+#include <QTest>
 
 class AnswerSheetTest : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 
 #include <QImage>
 #include <QProcess>
-#include <QtTest>
+#include <QTest>
 
 using e2e::InstalledSet;
 

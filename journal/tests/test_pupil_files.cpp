@@ -2,7 +2,7 @@
 #include "pupil_files.h"
 
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <forms/files.h>
 
 using journal::PupilFile;

@@ -2,7 +2,7 @@
 // a Журнал that cannot be started is reported with its path and a failing exit code.
 #include "journal_start.h"
 
-#include <QtTest>
+#include <QTest>
 #include <optional>
 #include <testing/scripted_dialogs.h>
 

@@ -3,7 +3,8 @@
 #include <forms/forms.h>
 
 #include <QLabel>
-#include <QtTest>
+#include <QTest>
+#include <QTimer>
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;

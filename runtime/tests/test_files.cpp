@@ -8,7 +8,7 @@
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 #include <optional>
 #include <sys/stat.h>
 #include <sys/wait.h>

@@ -1,7 +1,7 @@
 // A frame's back colour is its own: the text boxes in it keep the window colour.
 #include <forms/forms.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace forms;
 

@@ -3,7 +3,7 @@
 #include <forms/forms.h>
 
 #include <QPainter>
-#include <QtTest>
+#include <QTest>
 
 using namespace forms;
 

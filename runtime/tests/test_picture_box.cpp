@@ -1,7 +1,7 @@
 // Printing into a picture box: clear, one value a line, kept across a repaint.
 #include <forms/forms.h>
 
-#include <QtTest>
+#include <QTest>
 
 using namespace forms;
 
