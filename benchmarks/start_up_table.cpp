@@ -40,10 +40,7 @@ Run measure(Desktop& desktop, const QString& program)
     Run run;
     if (desktop.display().waitForWindow(ownWindow)) {
         const std::optional<MapWatch::Mapped> mapped = desktop.maps().firstMapped(ownWindow, started);
-        // A program answers a ping as soon as it reads it, perhaps before it has drawn
-        // what it read along with it; a second ping, sent once the first is answered,
-        // is read after that.
-        if (mapped && desktop.maps().answers(mapped->window.id) && desktop.maps().answers(mapped->window.id)) {
+        if (mapped && desktop.maps().drawn(mapped->window.id)) {
             run.ms = std::chrono::duration<double, std::milli>(mapped->at - started).count();
             run.peakKb = peakResidentKb(pid);
         }

@@ -70,6 +70,42 @@ Reading Desktop::waitToRead(const Window& window, const Twips& control, int inse
     return reading;
 }
 
+std::optional<Window> Desktop::waitForBox(qint64 pid, int timeoutMs)
+{
+    std::optional<Window> box =
+        display_->waitForWindow([&](const Window& window) { return window.dialog && window.pid == pid; }, timeoutMs);
+    if (box && !maps_->drawn(box->id))
+        return std::nullopt;
+    return box;
+}
+
+QList<Reading> Desktop::waitToReadBox(const Window& box, const QFont& font, const QStringList& candidates,
+                                      const std::function<bool(const QList<Reading>&)>& expected, int timeoutMs)
+{
+    QElapsedTimer clock;
+    clock.start();
+    QList<Reading> readings;
+    QImage seen;
+    do {
+        seen = display_->grab(box.id, QRect(QPoint(0, 0), box.geometry.size()));
+        readings.clear();
+        for (const QRect& block : textBlocks(seen)) {
+            readings << readText(seen.copy(block), font, candidates);
+            readings.last().place = block;
+        }
+        if (expected(readings))
+            break;
+        QThread::msleep(20);
+    } while (clock.elapsed() < timeoutMs);
+    keepGrab(seen, QStringLiteral("e2e-box-%1").arg(box.caption));
+    for (const Reading& reading : readings)
+        qInfo().noquote() << QStringLiteral("read in the box at %1,%2: %3")
+                                 .arg(reading.place.x())
+                                 .arg(reading.place.y())
+                                 .arg(reading.scores);
+    return readings;
+}
+
 void keepGrab(const QImage& image, const QString& name)
 {
     const QString folder = qEnvironmentVariable("GRAB_DIR");

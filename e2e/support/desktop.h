@@ -5,6 +5,7 @@
 #include "map_watch.h"
 #include "processes.h"
 #include "screen_text.h"
+#include "text_blocks.h"
 #include "x_server.h"
 #include "x_windows.h"
 
@@ -32,6 +33,13 @@ public:
     // waiting until it is the expected text or the time is up; gives the last reading.
     Reading waitToRead(const Window& window, const Twips& control, int inset, const QFont& font,
                        const QStringList& candidates, const QString& expected, int timeoutMs = 5000);
+
+    // The dialog the process shows, once it is drawn.
+    std::optional<Window> waitForBox(qint64 pid, int timeoutMs = 10000);
+    // Reads each text of the box (see text_blocks.h) among the candidates, waiting until
+    // the readings are what `expected` wants or the time is up; gives the last readings.
+    QList<Reading> waitToReadBox(const Window& box, const QFont& font, const QStringList& candidates,
+                                 const std::function<bool(const QList<Reading>&)>& expected, int timeoutMs = 5000);
 
     Processes& processes() { return processes_; }
     XDisplay& display() { return *display_; }

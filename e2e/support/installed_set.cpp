@@ -1,5 +1,7 @@
 #include "installed_set.h"
 
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -32,6 +34,19 @@ QByteArray InstalledSet::bytesOf(const QString& relative) const
 {
     QFile file(journalData(relative));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QMap<QString, QByteArray> InstalledSet::journalDataFiles() const
+{
+    QMap<QString, QByteArray> files;
+    const QDir folder(journalData(QString()));
+    QDirIterator found(folder.path(), QDir::Files, QDirIterator::Subdirectories);
+    while (found.hasNext()) {
+        const QString path = found.next();
+        if (!isProgram(path))
+            files.insert(folder.relativeFilePath(path), bytesOf(folder.relativeFilePath(path)));
+    }
+    return files;
 }
 
 bool InstalledSet::isProgram(const QString& file)

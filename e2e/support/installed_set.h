@@ -1,6 +1,7 @@
 #pragma once
 // The set as `cmake --install` lays it out, in a folder of the case's own, so that no
 // case touches the data in dist/ or another case's marks.
+#include <QMap>
 #include <QString>
 #include <QTemporaryDir>
 
@@ -24,6 +25,9 @@ public:
     // Writes a one-line data file as Журнал keeps it: Windows-1251 and CR LF.
     bool writeItem(const QString& relative, const QString& text) const;
     QByteArray bytesOf(const QString& relative) const;
+    // Every data file of Журнал (all but its programs) by its path below Журнал's folder,
+    // with what it holds.
+    QMap<QString, QByteArray> journalDataFiles() const;
 
     static bool isProgram(const QString& file);
 

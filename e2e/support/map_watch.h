@@ -35,6 +35,10 @@ public:
     // answer. A program answers from its event loop, so it has then handled everything that
     // came before; and every window it mapped before it answered is among the mapped here.
     bool answers(xcb_window_t window, int timeoutMs = 10000);
+    // The program has drawn what it showed before: it answers a ping as soon as it reads
+    // it, perhaps before it has drawn what it read along with it; a second ping, sent once
+    // the first is answered, is read after that.
+    bool drawn(xcb_window_t window) { return answers(window) && answers(window); }
 
 private:
     void run();

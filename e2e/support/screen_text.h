@@ -12,6 +12,7 @@ struct Reading {
     QString text;     // the best candidate
     double match = 0; // its overlap with the screen, 0 to 1
     QString scores;   // every candidate's overlap, for a failing case's message
+    QRect place;      // where it was read, when a larger grab was cut into texts
 };
 
 Reading readText(const QImage& area, const QFont& font, const QStringList& candidates);
