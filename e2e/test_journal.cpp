@@ -148,6 +148,7 @@ private slots:
             menu = desktop.waitForCaption(journal_menu::caption, journal);
             QVERIFY(menu);
             QVERIFY(desktop.display().waitUntilHidden(form->id));
+            QCOMPARE(shownWith(shown), 0);
         }
         QVERIFY(desktop.input().click(*menu, journal_menu::exitButton));
         QCOMPARE(desktop.processes().waitForExit(journal, 10000), std::optional<int>(0));
