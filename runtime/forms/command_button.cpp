@@ -1,6 +1,7 @@
 #include "command_button.h"
 
 #include "caption.h"
+#include "edges.h"
 #include "pictures.h"
 #include "program.h"
 
@@ -46,29 +47,13 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QRect all = rect();
     painter.fillRect(all, palette().color(QPalette::Button));
     if (!picture_.isNull()) {
-        painter.setClipRect(all.adjusted(2, 2, -2, -2));
+        painter.setClipRect(all.adjusted(edgeWidth, edgeWidth, -edgeWidth, -edgeWidth));
         painter.drawImage(all.center() - picture_.rect().center(), picture_);
         painter.setClipping(false);
     }
 
     const bool down = isDown();
-    const QColor light(0xFF, 0xFF, 0xFF), lit(0xE3, 0xE3, 0xE3), shadow(0xA0, 0xA0, 0xA0), dark(0x69, 0x69, 0x69);
-    auto edge = [&](const QRect& r, const QColor& topLeft, const QColor& bottomRight) {
-        painter.setPen(topLeft);
-        painter.drawLine(r.topLeft(), r.topRight());
-        painter.drawLine(r.topLeft(), r.bottomLeft());
-        painter.setPen(bottomRight);
-        painter.drawLine(r.bottomLeft(), r.bottomRight());
-        painter.drawLine(r.topRight(), r.bottomRight());
-    };
-    const QRect outer = all.adjusted(0, 0, -1, -1);
-    if (down) {
-        edge(outer, dark, dark);
-        edge(outer.adjusted(1, 1, -1, -1), shadow, shadow);
-    } else {
-        edge(outer, light, dark);
-        edge(outer.adjusted(1, 1, -1, -1), lit, shadow);
-    }
+    drawEdge(painter, all, down ? EdgeKind::Pressed : EdgeKind::Raised);
 
     const QRect textArea = all.adjusted(4, 4, -4, -4).translated(down ? 1 : 0, down ? 1 : 0);
     painter.setPen(palette().color(QPalette::ButtonText));

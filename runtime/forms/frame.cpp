@@ -1,11 +1,14 @@
 #include "frame.h"
 
+#include "edges.h"
+
+#include <QPainter>
+
 namespace forms {
 
-Frame::Frame(QWidget* parent, const QString& name, Edge edge)
+Frame::Frame(QWidget* parent, const QString& name, Edge edge) : edge_(edge)
 {
     this->name(parent, name);
-    setFrameStyle(edge == Etched ? QFrame::Box | QFrame::Sunken : QFrame::NoFrame);
     setFocusPolicy(Qt::NoFocus);
 }
 
@@ -16,6 +19,14 @@ Frame& Frame::back(quint32 code)
     setPalette(palette);
     setAutoFillBackground(true);
     return *this;
+}
+
+void Frame::paintEvent(QPaintEvent*)
+{
+    if (edge_ == Etched) {
+        QPainter painter(this);
+        drawEdge(painter, rect(), EdgeKind::Etched);
+    }
 }
 
 } // namespace forms

@@ -14,6 +14,12 @@ public:
 
     // The frame's own colour only: the text boxes and buttons in it keep theirs.
     Frame& back(quint32 code);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    Edge edge_;
 };
 
 } // namespace forms

@@ -1,8 +1,10 @@
 #include "list_box.h"
 
+#include "edges.h"
 #include "program.h"
 
 #include <QKeyEvent>
+#include <QPainter>
 
 namespace forms {
 
@@ -13,6 +15,9 @@ ListBox::ListBox(QWidget* parent, const QString& name, const QStringList& items)
     setSelectionMode(QAbstractItemView::SingleSelection);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setFocusPolicy(Qt::StrongFocus);
+    // A frame as wide as the edge in any style, which the edge then covers.
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(edgeWidth);
     dropCurrentUnlessChosen();
     connect(this, &QListWidget::itemSelectionChanged, this, [this] {
         const QList<QListWidgetItem*> chosen = selectedItems();
@@ -42,6 +47,16 @@ void ListBox::dropCurrentUnlessChosen()
 {
     if (selectedItems().isEmpty())
         selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+}
+
+bool ListBox::event(QEvent* event)
+{
+    const bool handled = QListWidget::event(event);
+    if (event->type() == QEvent::Paint) {
+        QPainter painter(this);
+        drawEdge(painter, rect(), EdgeKind::Sunken);
+    }
+    return handled;
 }
 
 void ListBox::focusInEvent(QFocusEvent* event)

@@ -20,6 +20,7 @@ public:
     ListBox& onClick(std::function<void()> handler);
 
 protected:
+    bool event(QEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 

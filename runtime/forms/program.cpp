@@ -1,6 +1,7 @@
 #include "program.h"
 
 #include "dialogs.h"
+#include "edges.h"
 #include "failure.h"
 #include "form.h"
 #include "units.h"
@@ -79,6 +80,10 @@ Application::Application(int& argc, char** argv, const QString& programName)
     if (QStyle* classic = QStyleFactory::create(QStringLiteral("Windows")))
         QApplication::setStyle(classic);
     QApplication::setFont(defaultFont().toQFont());
+    QPalette palette = QApplication::palette();
+    for (QPalette::ColorRole role : {QPalette::Light, QPalette::Midlight, QPalette::Dark, QPalette::Shadow})
+        palette.setColor(role, edgeColours().color(role));
+    QApplication::setPalette(palette);
 }
 
 Application::~Application() = default;

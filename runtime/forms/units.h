@@ -17,6 +17,12 @@ enum SystemColor : quint32 {
     WindowBack = 0x80000005,
     ButtonFace = 0x8000000F,
     ButtonText = 0x80000012,
+    GrayText = 0x80000011, // disabled text
+    // The 3-D edges' lines, from the lit to the darkest.
+    ThreeDHighlight = 0x80000014,
+    ThreeDLight = 0x80000016,
+    ButtonShadow = 0x80000010,
+    ThreeDDarkShadow = 0x80000015,
 };
 QColor color(quint32 code);
 
