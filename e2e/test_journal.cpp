@@ -4,6 +4,7 @@
 #include "desktop.h"
 #include "installed_set.h"
 #include "journal_menu.h"
+#include "journal_window.h"
 
 #include <QFile>
 #include <QTest>
@@ -105,9 +106,9 @@ private slots:
         QTest::addColumn<QByteArray>("flag"); // empty: no flag file at all
         QTest::addColumn<QString>("shown");
         QTest::addColumn<QString>("notShown");
-        QTest::newRow("0: the journal") << QByteArray("0\r\n") << "Журнал" << journal_menu::caption;
-        QTest::newRow("as installed: the menu") << QByteArray("1\r\n") << journal_menu::caption << "Журнал";
-        QTest::newRow("no flag file: the menu") << QByteArray() << journal_menu::caption << "Журнал";
+        QTest::newRow("0: the journal") << QByteArray("0\r\n") << journal_window::caption << journal_menu::caption;
+        QTest::newRow("as installed: the menu") << QByteArray("1\r\n") << journal_menu::caption << journal_window::caption;
+        QTest::newRow("no flag file: the menu") << QByteArray() << journal_menu::caption << journal_window::caption;
     }
 
     void startModeShowsItsForm()
@@ -143,8 +144,8 @@ private slots:
         QVERIFY(desktop.processes().running(journal));
 
         std::optional<Window> menu = form;
-        if (shown == QStringLiteral("Журнал")) {
-            QVERIFY(desktop.input().click(*form, {11880, 3720, 2415, 615})); // "Главное меню"
+        if (shown == journal_window::caption) {
+            QVERIFY(desktop.input().click(*form, journal_window::menuButton));
             menu = desktop.waitForCaption(journal_menu::caption, journal);
             QVERIFY(menu);
             QVERIFY(desktop.display().waitUntilHidden(form->id));
@@ -173,11 +174,11 @@ private slots:
         const std::optional<Journal> journal = startThroughTrovask(desktop, set);
         QVERIFY2(journal, "Trovask did not bring up the main menu of Журнал");
 
-        QVERIFY(desktop.input().click(journal->menu, {5160, 6960, 2895, 855})); // "Журнал"
-        const std::optional<Window> form = desktop.waitForCaption(QStringLiteral("Журнал"), journal->pid);
+        QVERIFY(desktop.input().click(journal->menu, journal_menu::journalButton));
+        const std::optional<Window> form = desktop.waitForCaption(journal_window::caption, journal->pid);
         QVERIFY2(form, "the journal did not appear");
         QVERIFY(desktop.display().waitUntilHidden(journal->menu.id));
-        QCOMPARE(form->geometry, (Twips{2220, 615, 14970, 10560}.pixels()));
+        QCOMPARE(form->geometry, journal_window::clientArea.pixels());
 
         // Row N stands at 2040 + 240 (N - 1); the name boxes overlap by 60 twips, so only
         // their upper 240 twips are read.
@@ -201,7 +202,7 @@ private slots:
                      qPrintable(QStringLiteral("row %1, test 2: ").arg(seen.row) + test2.scores));
         }
 
-        QVERIFY(desktop.input().click(*form, {11880, 3720, 2415, 615})); // "Главное меню"
+        QVERIFY(desktop.input().click(*form, journal_window::menuButton));
         QVERIFY(desktop.waitForCaption(journal_menu::caption, journal->pid));
         QVERIFY(desktop.display().waitUntilHidden(form->id));
         QVERIFY(desktop.input().click(journal->menu, journal_menu::exitButton));

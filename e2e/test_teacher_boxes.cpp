@@ -5,6 +5,7 @@
 #include "desktop.h"
 #include "installed_set.h"
 #include "journal_menu.h"
+#include "journal_window.h"
 
 #include <QtTest>
 #include <forms/units.h>
@@ -13,10 +14,7 @@ using namespace e2e;
 
 namespace {
 
-const Twips activateButton{11880, 360, 2415, 495};
-const Twips clearButton{11880, 2880, 2415, 540};
-const QColor clearYellow(0xFF, 0xFF, 0x00);
-const QString journalCaption = QStringLiteral("Журнал");
+const QString programName = QStringLiteral("Журнал"); // the title of a box given none
 const QString prompt = QStringLiteral("Введите пароль");
 const QString wrongPassword = QStringLiteral("Неверный пароль");
 const QString question = QStringLiteral("Вы хотите отчистить все поля?");
@@ -92,7 +90,7 @@ class TeacherBoxesTest : public QObject {
         const std::optional<Window> menu = desktop->waitForCaption(journal_menu::caption, journal);
         if (!menu || !desktop->input().click(*menu, journal_menu::journalButton))
             return false;
-        const std::optional<Window> shown = desktop->waitForCaption(journalCaption, journal);
+        const std::optional<Window> shown = desktop->waitForCaption(journal_window::caption, journal);
         if (!shown)
             return false;
         form = *shown;
@@ -102,7 +100,7 @@ class TeacherBoxesTest : public QObject {
     // The password box, shown by "Активизация".
     std::optional<Window> passwordBox()
     {
-        if (!desktop->input().click(form, activateButton))
+        if (!desktop->input().click(form, journal_window::activateButton))
             return std::nullopt;
         return desktop->waitForBox(journal);
     }
@@ -112,8 +110,8 @@ class TeacherBoxesTest : public QObject {
     {
         if (!desktop->maps().drawn(form.id))
             return false;
-        const QImage pixel = desktop->display().grab(form.id, QRect(clearButton.pixels().topLeft() + QPoint(4, 4), QSize(1, 1)));
-        return !pixel.isNull() && pixel.pixelColor(0, 0) == clearYellow;
+        const QImage pixel = desktop->display().grab(form.id, QRect(journal_window::clearButton.pixels().topLeft() + QPoint(4, 4), QSize(1, 1)));
+        return !pixel.isNull() && pixel.pixelColor(0, 0) == journal_window::clearYellow;
     }
 
 private slots:
@@ -140,7 +138,7 @@ private slots:
 
         const std::optional<Window> box = passwordBox();
         QVERIFY2(box, "\"Активизация\" showed no password box");
-        QCOMPARE(box->caption, journalCaption); // no title of its own: the program's name
+        QCOMPARE(box->caption, programName); // no title of its own
         QVERIFY(desktop->input().type(digit));
         const QList<Reading> typed = desktop->waitToReadBox(*box, boxFont(), boxTexts(), [&](const QList<Reading>& r) {
             return texts(r).contains(prompt) && std::any_of(masks.begin(), masks.end(), [&](const QString& mask) {
@@ -156,7 +154,7 @@ private slots:
         QVERIFY(desktop->display().waitUntilHidden(box->id));
         const std::optional<Window> refusal = desktop->waitForBox(journal);
         QVERIFY2(refusal, "no message followed the password box");
-        QCOMPARE(refusal->caption, journalCaption);
+        QCOMPARE(refusal->caption, programName);
         const QList<Reading> said = desktop->waitToReadBox(
             *refusal, boxFont(), boxTexts(), [](const QList<Reading>& r) { return texts(r) == QStringList{wrongPassword, "OK"}; });
         QCOMPARE(texts(said), (QStringList{wrongPassword, QStringLiteral("OK")}));
@@ -187,7 +185,7 @@ private slots:
         QVERIFY2(unlocked(), "the right password did not unlock the journal");
         const QMap<QString, QByteArray> before = set->journalDataFiles();
 
-        QVERIFY(desktop->input().click(form, clearButton));
+        QVERIFY(desktop->input().click(form, journal_window::clearButton));
         const std::optional<Window> confirmation = desktop->waitForBox(journal);
         QVERIFY2(confirmation, "\"Очистить\" asked nothing");
         QCOMPARE(confirmation->caption, QStringLiteral("Отчистка"));
