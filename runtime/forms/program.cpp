@@ -13,6 +13,7 @@
 #include <QStyleFactory>
 #include <cstdio>
 #include <cstdlib>
+#include <new>
 
 namespace forms {
 
@@ -105,8 +106,12 @@ void handle(const std::function<void()>& handler, QWidget* from)
         handler();
     } catch (const Failure& failure) {
         dialogs().failure(from, failure.message());
+    } catch (const std::bad_alloc&) {
+        dialogs().failure(from, QStringLiteral("Программе не хватило памяти."));
     } catch (const std::exception& error) {
-        dialogs().failure(from, QStringLiteral("Внутренняя ошибка программы: %1").arg(QString::fromLocal8Bit(error.what())));
+        // The library's own English words are for the developer, not the pupil.
+        std::fprintf(stderr, "internal error: %s\n", error.what());
+        dialogs().failure(from, QStringLiteral("Внутренняя ошибка программы."));
     }
     if (!ended && startUp && !anyFormVisible())
         startUp->reveal();

@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
+#include <new>
+#include <stdexcept>
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;
@@ -75,6 +77,28 @@ private slots:
         QCOMPARE(dialogs.texts("failure").size(), 1);
         QVERIFY(dialogs.texts("failure").first().startsWith(QStringLiteral("Не удалось записать файл")));
         setStartForm(nullptr);
+    }
+
+    // A fault no handler expects is said in Russian too; the library's English stays out.
+    void unexpectedFaultsAreSaidInRussian_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QString>("said");
+        QTest::newRow("out of memory") << 0 << QStringLiteral("Программе не хватило памяти.");
+        QTest::newRow("any other") << 1 << QStringLiteral("Внутренняя ошибка программы.");
+    }
+
+    void unexpectedFaultsAreSaidInRussian()
+    {
+        QFETCH(int, kind);
+        QFETCH(QString, said);
+        testing::ScriptedDialogs dialogs;
+        handle([&] {
+            if (kind == 0)
+                throw std::bad_alloc();
+            throw std::out_of_range("vector::_M_range_check");
+        });
+        QCOMPARE(dialogs.texts("failure"), QStringList{said});
     }
 
     void aFailingLoadLeavesTheFormUnshownAndTriesAgainNextTime()
