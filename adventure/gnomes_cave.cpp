@@ -79,11 +79,9 @@ Form2::Form2(Forms& forms) : TaskWorld(caveWindow(), forms)
         answers_[i] = &(new TextBox(door_, t.box))->at(x + 2280, y + 120, 735, 630).centred().back(0x00C0E0FF).textFont(panelFont);
     }
 
-    // The runs of blanks set the two sentences on two lines. The label reaches 120 twips
-    // lower than the layout has it: at this platform's line distance the second line's
-    // descenders would be cut off; the panel has room below.
+    // The runs of blanks set the two sentences on two lines.
     const QString congratulation = QString(16, ' ') + QStringLiteral("Поздравляю!") + QString(27, ' ') + QStringLiteral("Испытание пройдено!");
-    (new Label(congratulation_, "Label17", congratulation))->at(360, 480, 7095, 975 + 120).fore(darkRed).textFont(panelFont);
+    (new Label(congratulation_, "Label17", congratulation))->at(360, 480, 7095, 975).fore(darkRed).textFont(panelFont);
 
     auto& again = (new CommandButton(failure_, "Command2", QStringLiteral("Начать сначала")))->at(1800, 3840, 3015, 1215).back(0x00C0C0FF).textFont(panelFont);
     auto& gemRight = (new Image(failure_, "Image4", QStringLiteral("gem"), Image::Stretch))->at(5040, 3720, 1320, 1320);

@@ -2,7 +2,6 @@
 
 #include "main_menu.h"
 #include "program_forms.h"
-#include "spaced_label.h"
 
 namespace journal {
 
@@ -71,7 +70,7 @@ constexpr RowStart rowStarts[pupilCount] = {
 int rowTop(int pupil) { return 2040 + 240 * (pupil - 1); }
 
 // "1" to "9" each with four blanks after it, "10" to "33" each with two, so that the
-// narrow label wraps after every number.
+// narrow label wraps after every number; its lines stand as far apart as the rows.
 QString rowNumbers()
 {
     QString numbers;
@@ -95,7 +94,7 @@ Form2::Form2(Forms& forms) : Form(journalStyle()), forms_(forms)
     (new Label(this, "Label2", QStringLiteral("Ф.И.О")))->at(600, 1320, 3375, 375).centred().back(0x00C0FFFF).textFont(schoolbook(14.25, BoldItalic));
     (new Label(this, "Label4", QStringLiteral("Задание 1    ")))->at(5280, 1320, 1935, 375).back(0x00C0FFFF).textFont(schoolbook(15.75, BoldItalic));
     (new Label(this, "Label66", QStringLiteral("Задание 2    ")))->at(8520, 1320, 1815, 375).back(0x00C0FFFF).textFont(schoolbook(15.75, BoldItalic));
-    (new SpacedLabel(this, "Label34", rowNumbers(), 240))->at(240, 2040, 375, 8055).centred().textFont({"MS Sans Serif", 9.75, Bold});
+    (new Label(this, "Label34", rowNumbers()))->at(240, 2040, 375, 8055).centred().lineStep(240).textFont({"MS Sans Serif", 9.75, Bold});
 
     for (int n = 1; n <= pupilCount; ++n) {
         const RowStart& start = rowStarts[n - 1];

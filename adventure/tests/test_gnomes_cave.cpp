@@ -248,6 +248,7 @@ private slots:
         type(rightAnswers);
         QVERIFY(openDoor());
         auto* congratulation = control<Label>(cave, "Label17");
+        QCOMPARE(congratulation->geometry(), twipsRect(360, 480, 7095, 975));
         const QImage shot = congratulation->grab().toImage();
         int lastInkRow = -1;
         for (int y = 0; y < shot.height(); ++y)

@@ -1,9 +1,9 @@
 #include "command_button.h"
 
-#include "caption.h"
 #include "edges.h"
 #include "pictures.h"
 #include "program.h"
+#include "text_lines.h"
 
 #include <QKeyEvent>
 #include <QPainter>
@@ -58,7 +58,7 @@ void CommandButton::paintEvent(QPaintEvent*)
     const QRect textArea = all.adjusted(4, 4, -4, -4).translated(down ? 1 : 0, down ? 1 : 0);
     painter.setPen(palette().color(QPalette::ButtonText));
     painter.setFont(font());
-    drawCaption(painter, textArea, text(), font(), Qt::AlignHCenter, CaptionPlace::Middle);
+    drawLines(painter, textArea, {text()}, font(), {.alignment = Qt::AlignHCenter, .middle = true});
     if (hasFocus()) {
         QPen dots(Qt::black, 1, Qt::DotLine);
         painter.setPen(dots);

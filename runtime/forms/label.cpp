@@ -1,6 +1,6 @@
 #include "label.h"
 
-#include "caption.h"
+#include "text_lines.h"
 
 #include <QPainter>
 
@@ -28,6 +28,13 @@ Label& Label::centred()
     return *this;
 }
 
+Label& Label::lineStep(int twips)
+{
+    lineStep_ = px(twips);
+    update();
+    return *this;
+}
+
 Label& Label::bordered()
 {
     setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -43,7 +50,7 @@ void Label::paintEvent(QPaintEvent*)
     painter.setClipRect(area);
 
     painter.setPen(palette().color(QPalette::WindowText));
-    drawCaption(painter, area, text(), font(), alignment(), CaptionPlace::Top);
+    drawLines(painter, area, {caption_}, font(), {.alignment = alignment_, .step = lineStep_});
 }
 
 } // namespace forms

@@ -6,9 +6,8 @@
 namespace forms {
 
 // Transparent unless given a back colour; the text starts at the top and wraps at blanks
-// within the width, keeping every run of blanks. Lines follow one another at the font's
-// typographic line distance, as on the platform the forms were laid out on; a label too
-// short for a second line keeps its caption on one.
+// within the width, keeping every run of blanks, laid out as every multi-line text of the
+// runtime is; a label too short for a second line keeps its caption on one.
 // It draws its caption itself: a form holds dozens of labels, and a label that lays out
 // its text only when it paints costs nothing at construction.
 class Label : public QFrame, public Control<Label> {
@@ -17,6 +16,8 @@ public:
     Label(QWidget* parent, const QString& name, const QString& caption = {});
     Label& centred();
     Label& bordered(); // a fixed single border
+    // Lines this far apart, whatever the font's own line distance.
+    Label& lineStep(int twips);
     QString caption() const { return caption_; }
     void setCaption(const QString& caption);
     QString text() const { return caption_; }
@@ -28,6 +29,7 @@ protected:
 private:
     QString caption_;
     Qt::Alignment alignment_ = Qt::AlignLeft | Qt::AlignTop;
+    int lineStep_ = 0; // pixels; 0 for the font's own
 };
 
 } // namespace forms

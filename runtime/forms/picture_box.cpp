@@ -1,6 +1,7 @@
 #include "picture_box.h"
 
 #include "edges.h"
+#include "text_lines.h"
 
 #include <QPainter>
 
@@ -35,14 +36,8 @@ void PictureBox::paintEvent(QPaintEvent*)
         drawEdge(painter, rect(), EdgeKind::Sunken);
     const QRect area = rect().adjusted(inset, inset, -inset, -inset);
     painter.setClipRect(area);
-    painter.setFont(font());
     painter.setPen(palette().color(QPalette::WindowText));
-    const QFontMetrics metrics(font());
-    int top = area.top() - ascentExcess(font());
-    for (const QString& line : lines_) {
-        painter.drawText(area.left(), top + metrics.ascent(), line);
-        top += metrics.height();
-    }
+    drawLines(painter, area, lines_, font(), {.wrap = false, .fit = false});
 }
 
 } // namespace forms

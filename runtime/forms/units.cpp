@@ -1,6 +1,5 @@
 #include "units.h"
 
-#include <QFontMetrics>
 #include <QHash>
 
 namespace forms {
@@ -54,19 +53,6 @@ QFont Font::toQFont() const
     font.setItalic(style & Italic);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
-}
-
-int ascentExcess(const QFont& font)
-{
-    // Asked at every paint of a label or picture box; a font's metrics never change.
-    static QHash<QString, int> excess;
-    const QString key = font.key();
-    auto found = excess.constFind(key);
-    if (found == excess.constEnd()) {
-        const int size = font.pixelSize() > 0 ? font.pixelSize() : qRound(font.pointSizeF() * 96.0 / 72.0);
-        found = excess.insert(key, qMax(0, QFontMetrics(font).ascent() - qRound(size * 0.96)));
-    }
-    return *found;
 }
 
 Font defaultFont() { return {"MS Sans Serif", 8.25, Regular}; }

@@ -39,11 +39,6 @@ struct Font {
 inline Font schoolbook(double points, int style) { return {"Century Schoolbook", points, style}; }
 inline Font arial(double points, int style = Regular) { return {"Arial", points, style}; }
 
-// How far a font's ascent on this platform reaches above the ascent the forms were laid
-// out for (0.96 of the size, as the Windows fonts have it); text drawn from the top of a
-// control moves up by this much so that its baseline falls where the layout expects.
-int ascentExcess(const QFont& font);
-
 // The runtime's own default font, for forms and controls that set none.
 Font defaultFont();
 

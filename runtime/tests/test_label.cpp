@@ -80,11 +80,11 @@ private slots:
     void twoLinesFitWhereTheFormPutThem()
     {
         Form form({QStringLiteral("Ф"), 0, 0, 9000, 3000, 0x00FFFFFF});
-        // Two sentences on two lines in a box 73 pixels tall, as the cave's congratulation stands.
+        // Two sentences on two lines in a box 65 pixels tall, as the cave's congratulation stands.
         const QString first = QString(16, ' ') + QStringLiteral("Поздравляю!"),
                       second = QStringLiteral("Испытание пройдено!");
         auto& label = (new Label(&form, "Label17", first + QString(27, ' ') + second))
-                          ->at(0, 0, 7095, 975 + 120).textFont(schoolbook(21.75, BoldItalic));
+                          ->at(0, 0, 7095, 975).textFont(schoolbook(21.75, BoldItalic));
         form.showForm();
         const QList<InkLine> lines = inkLines(label.grab().toImage());
         QCOMPARE(lines.size(), 2);
