@@ -202,6 +202,15 @@ private slots:
         QCOMPARE(shot.pixelColor(twipsRect(6960, 5640, 7695, 615).center()), QColor(0xC0, 0xFF, 0xC0));
         // An answer box is white.
         QCOMPARE(shot.pixelColor(twipsRect(8520, 1560, 615, 495).center()), QColor(Qt::white));
+        // Every answer box's sunken edge is in the system's 3-D colours, none the form's yellow:
+        // the inner line at the bottom right is the 3-D light.
+        for (int n = 1; n <= 15; ++n) {
+            const QRect box = sheet.control(QStringLiteral("Text%1").arg(n))->geometry();
+            QCOMPARE(shot.pixelColor(box.center().x(), box.bottom() - 1), color(ThreeDLight));
+            QCOMPARE(shot.pixelColor(box.right() - 1, box.center().y()), color(ThreeDLight));
+            QCOMPARE(shot.pixelColor(box.center().x(), box.bottom()), color(ThreeDHighlight));
+            QCOMPARE(shot.pixelColor(box.center().x(), box.top() + 1), color(ThreeDDarkShadow));
+        }
 
         // The gnome at his own size, the forest showing through around him.
         const QImage gnome = picture(QStringLiteral("laughing-gnome")).convertToFormat(QImage::Format_ARGB32);
