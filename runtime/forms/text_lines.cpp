@@ -70,11 +70,12 @@ void drawLines(QPainter& painter, const QRect& area, const QStringList& paragrap
 {
     const LineMetrics metrics = lineMetrics(font);
     qreal step = how.step > 0 ? how.step : metrics.step;
+    const qreal closest = how.fit && how.step == 0 ? metrics.closest : step;
     QTextOption option(how.alignment & Qt::AlignHorizontal_Mask);
     // The forms were laid out with glyph advances a little different from this
     // platform's: where there is no room for a second line, a fraction of a pixel too
     // much must not wrap the end of a caption out of sight.
-    const bool secondLineShows = area.height() >= qMin(step, metrics.closest) + metrics.ascent;
+    const bool secondLineShows = area.height() >= closest + metrics.ascent;
     option.setWrapMode(how.wrap && secondLineShows ? QTextOption::WordWrap : QTextOption::NoWrap);
 
     std::vector<std::unique_ptr<QTextLayout>> layouts;
@@ -89,9 +90,9 @@ void drawLines(QPainter& painter, const QRect& area, const QStringList& paragrap
             line.setLineWidth(area.width());
         layout.endLayout();
     }
-    if (how.fit && how.step == 0 && rows > 1) {
+    if (rows > 1 && closest < step) {
         const qreal room = (area.height() - metrics.ascent - metrics.descender) / (rows - 1);
-        step = qBound(metrics.closest, room, step);
+        step = qBound(closest, room, step);
     }
     int row = 0;
     for (const auto& layout : layouts)
