@@ -1,7 +1,10 @@
-// The real boxes belong to the form that asked for them, whichever window is active.
+// The real boxes belong to the form that asked for them, whichever window is active:
+// centred on it and under its icon.
 #include <forms/forms.h>
 
 #include <QApplication>
+#include <QIcon>
+#include <QPixmap>
 #include <QTest>
 #include <QTimer>
 
@@ -38,6 +41,9 @@ private slots:
             else
                 throw Failure(QStringLiteral("Не удалось прочитать файл"));
         });
+        QPixmap gnome(16, 16);
+        gnome.fill(Qt::red);
+        form.setWindowIcon(QIcon(gnome));
         form.showForm();
         QWidget other;
         other.setGeometry(480, 480, 300, 300);
@@ -47,16 +53,19 @@ private slots:
 
         QWidget* parent = nullptr;
         QPoint boxCentre;
+        qint64 icon = 0;
         QTimer::singleShot(0, [&] {
             QWidget* box = QApplication::activeModalWidget();
             if (!box)
                 return;
             parent = box->parentWidget();
             boxCentre = box->geometry().center();
+            icon = box->windowIcon().cacheKey();
             box->close();
         });
         button.click();
         QCOMPARE(parent, &form);
+        QCOMPARE(icon, form.windowIcon().cacheKey());
         const QPoint offCentre = boxCentre - form.geometry().center();
         // Qt allows for a title bar it cannot see offscreen: up to 40 pixels higher.
         QVERIFY2(qAbs(offCentre.x()) <= 12 && qAbs(offCentre.y()) <= 42,
