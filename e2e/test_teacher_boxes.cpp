@@ -7,7 +7,7 @@
 #include "journal_menu.h"
 #include "journal_window.h"
 
-#include <QtTest>
+#include <QTest>
 #include <forms/units.h>
 
 using namespace e2e;
