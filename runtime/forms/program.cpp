@@ -1,5 +1,6 @@
 #include "program.h"
 
+#include "desktop_check.h"
 #include "dialogs.h"
 #include "edges.h"
 #include "failure.h"
@@ -33,46 +34,12 @@ bool anyFormVisible()
     return false;
 }
 
-// The platform Qt is asked for, from "-platform" or QT_QPA_PLATFORM; Qt's default here
-// otherwise. Tests choose "offscreen", which needs no display.
-QString chosenPlatform(int argc, char** argv)
-{
-    for (int i = 1; i + 1 < argc; ++i)
-        if (qstrcmp(argv[i], "-platform") == 0 || qstrcmp(argv[i], "--platform") == 0)
-            return QString::fromLocal8Bit(argv[i + 1]);
-    return qEnvironmentVariable("QT_QPA_PLATFORM", QStringLiteral("xcb"));
-}
-
-// True unless every platform asked for (a list of fall-backs, each with its options)
-// shows its windows on an X or Wayland display.
-bool needsDisplay(const QString& platforms)
-{
-    for (const QString& platform : platforms.split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
-        const QString name = platform.section(QLatin1Char(':'), 0, 0).trimmed();
-        if (!name.startsWith(QLatin1String("xcb")) && !name.startsWith(QLatin1String("wayland")))
-            return false;
-    }
-    return true;
-}
-
-bool requireDesktop(int argc, char** argv, const QString& programName)
-{
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY") &&
-        needsDisplay(chosenPlatform(argc, argv))) {
-        const QString line = QStringLiteral("%1: нужен графический рабочий стол, а DISPLAY и WAYLAND_DISPLAY не заданы"
-                                            " / needs a graphical desktop: neither DISPLAY nor WAYLAND_DISPLAY is set\n")
-                                 .arg(programName);
-        std::fputs(line.toUtf8().constData(), stderr);
-        std::exit(1);
-    }
-    return true;
-}
-
 } // namespace
 
 Application::Application(int& argc, char** argv, const QString& programName)
-    : desktopPresent_(requireDesktop(argc, argv, programName)), fontConfiguration_([] { FcInit(); }), app_(argc, argv)
+    : desktopCheck_(argc, argv, programName), fontConfiguration_([] { FcInit(); }), app_(argc, argv)
 {
+    desktopCheck_.passed();
     // Qt reads the same configuration when it first needs a font; by then it is there.
     fontConfiguration_.join();
     QApplication::setApplicationName(programName);

@@ -1,6 +1,8 @@
 #pragma once
 // The program around the forms: start, the event boundary, starting another program
 // and ending this one.
+#include "desktop_check.h"
+
 #include <QApplication>
 #include <QString>
 #include <functional>
@@ -20,9 +22,9 @@ public:
     int run(Form& startForm);
 
 private:
-    // With no graphical desktop to show the forms on, says so and ends the process with
-    // code 1 before Qt is started: its platform plugin would abort it.
-    bool desktopPresent_;
+    // Without a graphical desktop to show the forms on, the process ends with one line
+    // and code 1 instead of Qt's abort.
+    DesktopCheck desktopCheck_;
     // Reads the system's font configuration while the application connects to its
     // display: the two take about as long, and the first text box of a start-up form
     // would otherwise wait for the fonts before its window could appear.

@@ -1,5 +1,6 @@
-// Every program started where there is no graphical desktop: one line that says so, in
-// Russian and English, and exit code 1 instead of Qt's abort.
+// Every program started where there is no graphical desktop, or none at the display it
+// names: one line that says so, in Russian and English, and exit code 1 instead of Qt's abort.
+#include <QFile>
 #include <QProcess>
 #include <QTest>
 
@@ -10,19 +11,34 @@ private slots:
     {
         QTest::addColumn<QString>("program");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Журнал") << QStringLiteral(JOURNAL_PROGRAM) << QStringLiteral("Журнал");
-        QTest::newRow("Zelmorin") << QStringLiteral(ZELMORIN_PROGRAM) << QStringLiteral("Zelmorin");
-        QTest::newRow("Borlenda") << QStringLiteral(BORLENDA_PROGRAM) << QStringLiteral("Borlenda");
-        QTest::newRow("Trovask") << QStringLiteral(TROVASK_PROGRAM) << QStringLiteral("Trovask");
+        QTest::addColumn<QString>("display");
+        // A display number no X server here serves.
+        int unserved = 7391;
+        while (QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(unserved)))
+            ++unserved;
+        const QString nowhere = QStringLiteral(":%1").arg(unserved);
+        const QList<std::pair<QString, QString>> programs = {
+            {QStringLiteral(JOURNAL_PROGRAM), QStringLiteral("Журнал")},
+            {QStringLiteral(ZELMORIN_PROGRAM), QStringLiteral("Zelmorin")},
+            {QStringLiteral(BORLENDA_PROGRAM), QStringLiteral("Borlenda")},
+            {QStringLiteral(TROVASK_PROGRAM), QStringLiteral("Trovask")},
+        };
+        for (const auto& [program, name] : programs) {
+            QTest::addRow("%s, no display named", qPrintable(name)) << program << name << QString();
+            QTest::addRow("%s, display unreachable", qPrintable(name)) << program << name << nowhere;
+        }
     }
 
     void saysSoAndExitsWithOne()
     {
         QFETCH(QString, program);
         QFETCH(QString, name);
+        QFETCH(QString, display);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
             environment.remove(QString::fromLatin1(variable));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
         QProcess process;
         process.setProcessEnvironment(environment);
         process.start(program, {});
