@@ -1,5 +1,6 @@
 #pragma once
 // A small harness for the in-process timings of ./bench: the median of repeated runs.
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -27,10 +28,11 @@ inline double medianMs(int runs, const std::function<void()>& prepare, const std
 }
 
 // A program folder of Журнал with its data tree, on the disk the programs run from (not a
-// memory file system), since storing a mark is part of what is timed.
+// memory file system), since storing a mark is part of what is timed: beside the timing
+// tool in the build tree, so that a run cut short leaves nothing in the source tree.
 class ProgramFolder {
 public:
-    ProgramFolder() : folder_(QDir::currentPath() + QStringLiteral("/bench-XXXXXX"))
+    ProgramFolder() : folder_(QCoreApplication::applicationDirPath() + QStringLiteral("/bench-XXXXXX"))
     {
         forms::setProgramFolder(folder_.path());
         for (const char* sub : {"Оценочный лист/Имена", "Тест 1/Оценки", "Тест 2/Оценки", "Quobra"})
