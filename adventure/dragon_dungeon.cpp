@@ -65,3 +65,5 @@ void Form3::check()
 }
 
 } // namespace adventure
+
+#include "moc_dragon_dungeon.cpp"

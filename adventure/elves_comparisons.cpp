@@ -115,3 +115,5 @@ void Form4::moveOn(QWidget* from, const char* to)
 }
 
 } // namespace adventure
+
+#include "moc_elves_comparisons.cpp"

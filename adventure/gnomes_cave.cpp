@@ -132,3 +132,5 @@ void Form2::restart()
 }
 
 } // namespace adventure
+
+#include "moc_gnomes_cave.cpp"

@@ -54,3 +54,5 @@ void Form1::openWorld(Form& world)
 }
 
 } // namespace adventure
+
+#include "moc_signpost.cpp"

@@ -49,3 +49,5 @@ Label& TaskWorld::exitLabel(const char* name, int left, int top, int width, int 
 }
 
 } // namespace adventure
+
+#include "moc_task_world.cpp"

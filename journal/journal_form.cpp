@@ -154,3 +154,5 @@ void Form2::backToMenu()
 }
 
 } // namespace journal
+
+#include "moc_journal_form.cpp"

@@ -69,3 +69,5 @@ void Form1::openJournal()
 }
 
 } // namespace journal
+
+#include "moc_main_menu.cpp"

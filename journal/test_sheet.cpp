@@ -175,3 +175,5 @@ int TestSheet::chosenPupil() const
 }
 
 } // namespace journal
+
+#include "moc_test_sheet.cpp"

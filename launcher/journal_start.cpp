@@ -38,3 +38,5 @@ void Form1::load()
 }
 
 } // namespace launcher
+
+#include "moc_journal_start.cpp"

@@ -94,3 +94,5 @@ void Form6::restart()
 }
 
 } // namespace trainer
+
+#include "moc_multiplication_sheet.cpp"

@@ -67,3 +67,5 @@ void CommandButton::paintEvent(QPaintEvent*)
 }
 
 } // namespace forms
+
+#include "moc_command_button.cpp"

@@ -147,3 +147,5 @@ void stack(std::initializer_list<QWidget*> topmostFirst)
 }
 
 } // namespace forms
+
+#include "moc_form.cpp"

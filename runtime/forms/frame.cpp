@@ -30,3 +30,5 @@ void Frame::paintEvent(QPaintEvent*)
 }
 
 } // namespace forms
+
+#include "moc_frame.cpp"

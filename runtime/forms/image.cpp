@@ -48,3 +48,5 @@ void Image::mouseReleaseEvent(QMouseEvent* event)
 }
 
 } // namespace forms
+
+#include "moc_image.cpp"

@@ -54,3 +54,5 @@ void Label::paintEvent(QPaintEvent*)
 }
 
 } // namespace forms
+
+#include "moc_label.cpp"

@@ -93,3 +93,5 @@ ListBox& ListBox::onClick(std::function<void()> handler)
 }
 
 } // namespace forms
+
+#include "moc_list_box.cpp"

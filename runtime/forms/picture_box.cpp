@@ -41,3 +41,5 @@ void PictureBox::paintEvent(QPaintEvent*)
 }
 
 } // namespace forms
+
+#include "moc_picture_box.cpp"

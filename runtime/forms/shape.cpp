@@ -70,3 +70,5 @@ void Line::paintEvent(QPaintEvent*)
 }
 
 } // namespace forms
+
+#include "moc_shape.cpp"

@@ -37,3 +37,5 @@ TextBox& TextBox::centred()
 }
 
 } // namespace forms
+
+#include "moc_text_box.cpp"
