@@ -1,5 +1,12 @@
 #include "dragon_dungeon.h"
 
+#include <forms/command_button.h>
+#include <forms/image.h>
+#include <forms/label.h>
+#include <forms/picture_box.h>
+#include <forms/shape.h>
+#include <forms/text_box.h>
+
 #include <answer_sheet.h>
 
 namespace adventure {

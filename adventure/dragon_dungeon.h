@@ -3,6 +3,12 @@
 
 #include <array>
 
+namespace forms {
+class Image;
+class PictureBox;
+class TextBox;
+} // namespace forms
+
 namespace adventure {
 
 // The dragon's dungeon: one word problem, written as a multiplication and its value;

@@ -2,6 +2,12 @@
 
 #include "elves_steps.h"
 
+#include <forms/command_button.h>
+#include <forms/frame.h>
+#include <forms/image.h>
+#include <forms/label.h>
+#include <forms/text_box.h>
+
 namespace adventure {
 
 using namespace forms;

@@ -3,6 +3,11 @@
 
 #include <vector>
 
+namespace forms {
+class Frame;
+class Image;
+} // namespace forms
+
 namespace adventure {
 
 namespace elves {

@@ -1,5 +1,13 @@
 #include "gnomes_cave.h"
 
+#include <forms/command_button.h>
+#include <forms/frame.h>
+#include <forms/image.h>
+#include <forms/label.h>
+#include <forms/picture_box.h>
+#include <forms/shape.h>
+#include <forms/text_box.h>
+
 #include <answer_sheet.h>
 
 namespace adventure {

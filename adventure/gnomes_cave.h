@@ -3,6 +3,13 @@
 
 #include <array>
 
+namespace forms {
+class CommandButton;
+class Frame;
+class PictureBox;
+class TextBox;
+} // namespace forms
+
 namespace adventure {
 
 // The gnomes' cave: a door of 14 tiles, each a product to type; all right, and the door

@@ -5,6 +5,9 @@
 #include "gnomes_cave.h"
 #include "program_forms.h"
 
+#include <forms/image.h>
+#include <forms/program.h>
+
 namespace adventure {
 
 using namespace forms;

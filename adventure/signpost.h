@@ -1,5 +1,5 @@
 #pragma once
-#include <forms/forms.h>
+#include <forms/form.h>
 
 namespace adventure {
 

@@ -3,6 +3,9 @@
 #include "program_forms.h"
 #include "signpost.h"
 
+#include <forms/image.h>
+#include <forms/label.h>
+
 namespace adventure {
 
 using namespace forms;

@@ -1,7 +1,12 @@
 #pragma once
 // What the three task worlds share: a tool window outside the taskbar, and the exit
 // parchment that leads back to the signpost.
-#include <forms/forms.h>
+#include <forms/form.h>
+
+namespace forms {
+class Image;
+class Label;
+} // namespace forms
 
 namespace adventure {
 

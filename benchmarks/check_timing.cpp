@@ -12,7 +12,11 @@
 
 #include <QApplication>
 #include <QDir>
-#include <forms/forms.h>
+#include <forms/command_button.h>
+#include <forms/files.h>
+#include <forms/list_box.h>
+#include <forms/program.h>
+#include <forms/text_box.h>
 
 using namespace forms;
 

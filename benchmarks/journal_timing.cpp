@@ -10,7 +10,8 @@
 #include <QApplication>
 #include <QDir>
 #include <fcntl.h>
-#include <forms/forms.h>
+#include <forms/command_button.h>
+#include <forms/program.h>
 #include <memory>
 #include <unistd.h>
 

@@ -3,6 +3,13 @@
 #include "main_menu.h"
 #include "program_forms.h"
 
+#include <forms/command_button.h>
+#include <forms/image.h>
+#include <forms/label.h>
+#include <forms/program.h>
+#include <forms/shape.h>
+#include <forms/text_box.h>
+
 namespace journal {
 
 using namespace forms;

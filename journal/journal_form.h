@@ -1,9 +1,15 @@
 #pragma once
-#include <forms/forms.h>
+#include <forms/form.h>
 
 #include "pupil_files.h"
 
 #include <array>
+
+namespace forms {
+class CommandButton;
+class Label;
+class TextBox;
+} // namespace forms
 
 namespace journal {
 

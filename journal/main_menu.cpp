@@ -4,6 +4,12 @@
 #include "program_forms.h"
 #include "test_sheet.h"
 
+#include <forms/command_button.h>
+#include <forms/failure.h>
+#include <forms/files.h>
+#include <forms/label.h>
+#include <forms/program.h>
+
 #include <cstdio>
 
 namespace journal {

@@ -4,6 +4,13 @@
 
 #include "teacher_password.h"
 
+#include <forms/command_button.h>
+#include <forms/dialogs.h>
+#include <forms/failure.h>
+#include <forms/files.h>
+#include <forms/label.h>
+#include <forms/text_box.h>
+
 #include <QStringList>
 
 namespace journal {

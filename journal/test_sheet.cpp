@@ -3,6 +3,15 @@
 #include "main_menu.h"
 #include "program_forms.h"
 
+#include <forms/command_button.h>
+#include <forms/dialogs.h>
+#include <forms/image.h>
+#include <forms/label.h>
+#include <forms/list_box.h>
+#include <forms/picture_box.h>
+#include <forms/shape.h>
+#include <forms/text_box.h>
+
 #include <answer_sheet.h>
 
 #include <algorithm>

@@ -1,9 +1,16 @@
 #pragma once
 #include "sheet_record.h"
 
-#include <forms/forms.h>
+#include <forms/form.h>
 
 #include <array>
+
+namespace forms {
+class Label;
+class ListBox;
+class PictureBox;
+class TextBox;
+} // namespace forms
 
 namespace journal {
 

@@ -1,5 +1,10 @@
 #include "journal_start.h"
 
+#include <forms/dialogs.h>
+#include <forms/failure.h>
+#include <forms/files.h>
+#include <forms/program.h>
+
 namespace launcher {
 
 using namespace forms;

@@ -1,5 +1,7 @@
 #include "journal_start.h"
 
+#include <forms/program.h>
+
 int main(int argc, char* argv[])
 {
     forms::Application application(argc, argv, QStringLiteral("Trovask"));

@@ -2,6 +2,14 @@
 
 #include "answer_key.h"
 
+#include <forms/command_button.h>
+#include <forms/image.h>
+#include <forms/label.h>
+#include <forms/picture_box.h>
+#include <forms/program.h>
+#include <forms/shape.h>
+#include <forms/text_box.h>
+
 #include <answer_sheet.h>
 
 namespace trainer {

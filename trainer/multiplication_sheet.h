@@ -1,7 +1,12 @@
 #pragma once
-#include <forms/forms.h>
+#include <forms/form.h>
 
 #include <array>
+
+namespace forms {
+class PictureBox;
+class TextBox;
+} // namespace forms
 
 namespace trainer {
 

@@ -2,6 +2,8 @@
 // a Журнал that cannot be started is reported with its path and a failing exit code.
 #include "journal_start.h"
 
+#include <forms/files.h>
+#include <forms/program.h>
 #include <QTest>
 #include <optional>
 #include <testing/scripted_dialogs.h>

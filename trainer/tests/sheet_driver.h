@@ -3,6 +3,7 @@
 // with its controls found by name and its three result boxes read together.
 #include "multiplication_sheet.h"
 
+#include <forms/forms.h>
 #include <testing/form_driver.h>
 
 using namespace forms::testing;
