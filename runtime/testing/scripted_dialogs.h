@@ -2,6 +2,7 @@
 // Dialogs for tests: each box shown is recorded, and answers come from a script.
 #include "forms/dialogs.h"
 
+#include <QList>
 #include <QQueue>
 #include <QStringList>
 
@@ -9,8 +10,8 @@ namespace forms::testing {
 
 class ScriptedDialogs final : public Dialogs {
 public:
-    ScriptedDialogs() { setDialogs(this); }
-    ~ScriptedDialogs() override { setDialogs(nullptr); }
+    ScriptedDialogs();
+    ~ScriptedDialogs() override;
 
     struct Shown {
         QString kind; // "message", "confirm", "input", "failure"
@@ -23,27 +24,12 @@ public:
     QQueue<bool> confirmAnswers; // Yes is true; an empty queue answers No
     QQueue<QString> inputAnswers; // an empty queue answers Cancel
 
-    void message(QWidget* from, const QString& text) override { shown.append({"message", text, {}, false, from}); }
-    bool confirm(QWidget* from, const QString& text, const QString& title) override
-    {
-        shown.append({"confirm", text, title, false, from});
-        return confirmAnswers.isEmpty() ? false : confirmAnswers.dequeue();
-    }
-    QString input(QWidget* from, const QString& prompt, bool masked) override
-    {
-        shown.append({"input", prompt, {}, masked, from});
-        return inputAnswers.isEmpty() ? QString() : inputAnswers.dequeue();
-    }
-    void failure(QWidget* from, const QString& text) override { shown.append({"failure", text, {}, false, from}); }
+    void message(QWidget* from, const QString& text) override;
+    bool confirm(QWidget* from, const QString& text, const QString& title) override;
+    QString input(QWidget* from, const QString& prompt, bool masked) override;
+    void failure(QWidget* from, const QString& text) override;
 
-    QStringList texts(const QString& kind) const
-    {
-        QStringList result;
-        for (const Shown& box : shown)
-            if (box.kind == kind)
-                result << box.text;
-        return result;
-    }
+    QStringList texts(const QString& kind) const;
 };
 
 } // namespace forms::testing

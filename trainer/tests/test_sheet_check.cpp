@@ -3,6 +3,7 @@
 #include "sheet_driver.h"
 
 #include <QRegularExpression>
+#include <QTest>
 
 using namespace forms;
 

@@ -2,6 +2,8 @@
 // caption, colours and font, what lies over what, and a grab of the whole form.
 #include "sheet_driver.h"
 
+#include <QTest>
+
 using namespace forms;
 
 namespace {
