@@ -7,6 +7,7 @@
 #include "form.h"
 #include "units.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <fontconfig/fontconfig.h>
@@ -37,7 +38,8 @@ bool anyFormVisible()
 } // namespace
 
 Application::Application(int& argc, char** argv, const QString& programName)
-    : desktopCheck_(argc, argv, programName), fontConfiguration_([] { FcInit(); }), app_(argc, argv)
+    : desktopCheck_(argc, argv, programName), fontConfiguration_([] { FcInit(); }),
+      app_(std::make_unique<QApplication>(argc, argv))
 {
     desktopCheck_.passed();
     // Qt reads the same configuration when it first needs a font; by then it is there.

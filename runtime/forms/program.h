@@ -3,10 +3,12 @@
 // and ending this one.
 #include "desktop_check.h"
 
-#include <QApplication>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <thread>
+
+class QApplication;
 
 namespace forms {
 
@@ -29,7 +31,8 @@ private:
     // display: the two take about as long, and the first text box of a start-up form
     // would otherwise wait for the fonts before its window could appear.
     std::thread fontConfiguration_;
-    QApplication app_;
+    // Held apart, so that what includes this does not parse all of the application.
+    std::unique_ptr<QApplication> app_;
 };
 
 // The event boundary: every handler runs through it. A failure the handler does not
