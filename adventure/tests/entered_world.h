@@ -6,6 +6,8 @@
 
 #include <memory>
 
+#include <forms/program.h>
+
 namespace worldtesting {
 
 class EnteredWorld {

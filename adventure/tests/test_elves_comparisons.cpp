@@ -3,6 +3,11 @@
 #include "elves_comparisons.h"
 #include "entered_world.h"
 
+#include <forms/command_button.h>
+#include <forms/label.h>
+#include <forms/pictures.h>
+#include <forms/text_box.h>
+
 using namespace forms;
 using namespace worldtesting;
 

@@ -3,6 +3,12 @@
 #include "gnomes_cave.h"
 #include "entered_world.h"
 
+#include <forms/command_button.h>
+#include <forms/label.h>
+#include <forms/picture_box.h>
+#include <forms/pictures.h>
+#include <forms/text_box.h>
+
 using namespace forms;
 using namespace worldtesting;
 

@@ -7,6 +7,13 @@
 #include "signpost.h"
 #include "world_testing.h"
 
+#include <forms/form.h>
+#include <forms/image.h>
+#include <forms/label.h>
+#include <forms/pictures.h>
+#include <forms/program.h>
+#include <forms/text_box.h>
+
 using namespace forms;
 using namespace worldtesting;
 

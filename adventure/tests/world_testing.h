@@ -1,7 +1,7 @@
 #pragma once
 // What the tests of Zelmorin's forms share beyond the runtime's driver: places given in
 // twips, and the grab of a form once maximized on the classroom's screen.
-#include <forms/forms.h>
+#include <forms/units.h>
 #include <testing/form_driver.h>
 
 #include <QTest>

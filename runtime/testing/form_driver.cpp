@@ -2,6 +2,7 @@
 #include "form_driver.h"
 
 #include <QApplication>
+#include <QListWidget>
 #include <QTest>
 #include <QWindow>
 

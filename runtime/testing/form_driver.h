@@ -3,10 +3,11 @@
 // their table names, clicks that land on the window where the control stands (so a
 // control lying over another is what gets the click), and keys of any alphabet.
 #include <QImage>
-#include <QListWidget>
 #include <QString>
 #include <QStringList>
 #include <QWidget>
+
+class QListWidget;
 
 namespace forms::testing {
 

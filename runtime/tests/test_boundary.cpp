@@ -1,6 +1,11 @@
 // The event boundary and the dialog seam: a failed handler is reported, stops where it
 // failed, and the program runs on with a window.
-#include <forms/forms.h>
+#include <forms/command_button.h>
+#include <forms/dialogs.h>
+#include <forms/failure.h>
+#include <forms/files.h>
+#include <forms/form.h>
+#include <forms/program.h>
 
 #include <QLabel>
 #include <QTest>

@@ -1,6 +1,10 @@
 // The real boxes belong to the form that asked for them, whichever window is active:
 // centred on it and under its icon.
-#include <forms/forms.h>
+#include <forms/command_button.h>
+#include <forms/dialogs.h>
+#include <forms/failure.h>
+#include <forms/form.h>
+#include <forms/program.h>
 
 #include <QApplication>
 #include <QIcon>

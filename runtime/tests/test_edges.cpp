@@ -1,6 +1,10 @@
 // The 3-D edges of the controls: the system's colours whatever the back colours of the
 // control and its form, out to the control's last row and column.
-#include <forms/forms.h>
+#include <forms/command_button.h>
+#include <forms/form.h>
+#include <forms/list_box.h>
+#include <forms/picture_box.h>
+#include <forms/text_box.h>
 
 #include <QTest>
 

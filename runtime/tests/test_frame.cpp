@@ -1,5 +1,7 @@
 // A frame's back colour is its own: the text boxes in it keep the window colour.
-#include <forms/forms.h>
+#include <forms/form.h>
+#include <forms/frame.h>
+#include <forms/text_box.h>
 
 #include <QTest>
 

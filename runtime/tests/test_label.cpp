@@ -1,6 +1,7 @@
 // A label's caption: wrapped at blanks, lines at the font's own line distance, and kept
 // on one line where the label has room for no second.
-#include <forms/forms.h>
+#include <forms/form.h>
+#include <forms/label.h>
 
 #include <QPainter>
 #include <QTest>

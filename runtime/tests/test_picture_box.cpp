@@ -1,5 +1,6 @@
 // Printing into a picture box: clear, one value a line, kept across a repaint.
-#include <forms/forms.h>
+#include <forms/form.h>
+#include <forms/picture_box.h>
 
 #include <QTest>
 

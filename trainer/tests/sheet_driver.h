@@ -3,7 +3,8 @@
 // with its controls found by name and its three result boxes read together.
 #include "multiplication_sheet.h"
 
-#include <forms/forms.h>
+#include <forms/picture_box.h>
+#include <forms/text_box.h>
 #include <testing/form_driver.h>
 
 using namespace forms::testing;

@@ -2,6 +2,10 @@
 // and key presses on the window.
 #include "sheet_driver.h"
 
+#include <forms/label.h>
+#include <forms/program.h>
+#include <forms/text_box.h>
+
 #include <QRegularExpression>
 #include <QTest>
 

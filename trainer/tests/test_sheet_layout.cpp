@@ -2,6 +2,12 @@
 // caption, colours and font, what lies over what, and a grab of the whole form.
 #include "sheet_driver.h"
 
+#include <forms/command_button.h>
+#include <forms/label.h>
+#include <forms/picture_box.h>
+#include <forms/pictures.h>
+#include <forms/text_box.h>
+
 #include <QTest>
 
 using namespace forms;
