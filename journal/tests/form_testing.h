@@ -3,7 +3,8 @@
 // pupil files in their code page; the forms are driven through the runtime's driver.
 #include "pupil_files.h"
 
-#include <forms/forms.h>
+#include <forms/files.h>
+#include <forms/program.h>
 #include <testing/form_driver.h>
 
 #include <QDir>

@@ -6,6 +6,9 @@
 #include "program_forms.h"
 #include "test_sheet.h"
 
+#include <forms/command_button.h>
+#include <forms/label.h>
+#include <forms/text_box.h>
 
 namespace journal::testing {
 

@@ -6,6 +6,12 @@
 #include "program_forms.h"
 #include "teacher_password.h"
 
+#include <forms/command_button.h>
+#include <forms/image.h>
+#include <forms/label.h>
+#include <forms/program.h>
+#include <forms/text_box.h>
+
 #include <limits>
 #include <testing/scripted_dialogs.h>
 

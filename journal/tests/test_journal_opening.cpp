@@ -7,6 +7,12 @@
 #include "program_forms.h"
 #include "teacher_password.h"
 
+#include <forms/command_button.h>
+#include <forms/label.h>
+#include <forms/list_box.h>
+#include <forms/program.h>
+#include <forms/text_box.h>
+
 #include <testing/scripted_dialogs.h>
 
 using namespace forms;

@@ -5,6 +5,10 @@
 #include "main_menu.h"
 #include "program_forms.h"
 
+#include <forms/command_button.h>
+#include <forms/label.h>
+#include <forms/program.h>
+
 #include <memory>
 #include <testing/scripted_dialogs.h>
 

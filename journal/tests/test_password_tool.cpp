@@ -3,6 +3,8 @@
 #include "form_testing.h"
 #include "teacher_password.h"
 
+#include <forms/files.h>
+
 #include <QProcess>
 
 using namespace journal::testing;

@@ -3,6 +3,12 @@
 // happens when a name or mark file fails.
 #include "sheet_testing.h"
 
+#include <forms/command_button.h>
+#include <forms/label.h>
+#include <forms/list_box.h>
+#include <forms/picture_box.h>
+#include <forms/program.h>
+
 #include <QDirIterator>
 #include <memory>
 #include <testing/scripted_dialogs.h>

@@ -2,6 +2,11 @@
 // pictures, problems and tab order, and grabs of both held against the tables.
 #include "sheet_testing.h"
 
+#include <forms/command_button.h>
+#include <forms/label.h>
+#include <forms/list_box.h>
+#include <forms/text_box.h>
+
 #include <memory>
 #include <testing/scripted_dialogs.h>
 
